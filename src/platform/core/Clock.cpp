@@ -1,0 +1,94 @@
+#include "platform/core/Clock.h"
+
+#include "platform/core/Guard.h"
+
+#include <stdexcept>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+std::vector<Clock*>& clocks()
+{
+    static std::vector<Clock*> living;
+    return living;
+}
+
+} // namespace
+
+struct Clock::Timer : Connection::Link {
+    double interval = 0;
+    bool repeats = false;
+    Callback callback;
+};
+
+Clock& Clock::current()
+{
+    if (clocks().empty())
+        throw std::logic_error("No clock is running");
+    return *clocks().back();
+}
+
+Clock::Clock()
+{
+    clocks().push_back(this);
+}
+
+Clock::~Clock()
+{
+    std::erase(clocks(), this);
+}
+
+Connection Clock::after(Millis delay, Callback callback)
+{
+    return start(delay, false, std::move(callback));
+}
+
+Connection Clock::every(Millis interval, Callback callback)
+{
+    return start(interval, true, std::move(callback));
+}
+
+Connection Clock::start(Millis delay, bool repeats, Callback callback)
+{
+    const auto timer = std::make_shared<Timer>();
+    // Written so that a delay that is not a number counts as none.
+    timer->interval = delay.count() > 0 ? delay.count() : 0;
+    timer->repeats = repeats;
+    timer->callback = std::move(callback);
+    _schedule.emplace(Slot{now() + timer->interval, _nextSerial++}, timer);
+    scheduleChanged();
+    return Connection(timer);
+}
+
+std::optional<double> Clock::nextDue()
+{
+    while (!_schedule.empty() && _schedule.begin()->second.expired())
+        _schedule.erase(_schedule.begin());
+    if (_schedule.empty())
+        return std::nullopt;
+    return _schedule.begin()->first.first;
+}
+
+void Clock::runDueTimers()
+{
+    const double time = now();
+    const Slot firstOfNextRound{time, _nextSerial};
+    while (!_schedule.empty() && _schedule.begin()->first < firstOfNextRound) {
+        const auto entry = _schedule.extract(_schedule.begin());
+        const auto timer = entry.mapped().lock();
+        if (!timer || !timer->active)
+            continue;
+
+        if (timer->repeats) {
+            const double onBeat = entry.key().first + timer->interval;
+            _schedule.emplace(Slot{onBeat > time ? onBeat : time + timer->interval, _nextSerial++}, timer);
+            guarded("timer", timer->callback);
+        } else {
+            timer->active = false;
+            guarded("timer", std::exchange(timer->callback, nullptr));
+        }
+    }
+}
+
+} // namespace velmora
