@@ -1,0 +1,45 @@
+#include "notation/model/ChordModel.h"
+
+#include "notation/model/ScoreModel.h"
+
+#include <algorithm>
+
+namespace velmora::notation {
+
+namespace {
+
+bool isStrikable(const NoteModel* note)
+{
+    return note->printObject && !note->isRest;
+}
+
+} // namespace
+
+bool ChordModel::visible() const
+{
+    return std::ranges::any_of(notes, &NoteModel::printObject);
+}
+
+bool ChordModel::isPlayable() const
+{
+    return std::ranges::any_of(notes, isStrikable);
+}
+
+const std::vector<NoteModel*>& ChordModel::visibleNonRestNotes() const
+{
+    if (_visibleNonRestNotes.empty())
+        std::ranges::copy_if(notes, std::back_inserter(_visibleNonRestNotes), isStrikable);
+    return _visibleNonRestNotes;
+}
+
+int ChordModel::getMaxDuration() const
+{
+    return notes.empty() ? 0 : std::ranges::max(notes, {}, &NoteModel::duration)->duration;
+}
+
+ChordModel* ChordModel::getPreviousPlayableChordByStaff(const StaffModel& otherStaff) const
+{
+    return chordSlice->measureSlice->system->score->getLastPlayableChordByStaff(otherStaff, chordSlice);
+}
+
+} // namespace velmora::notation
