@@ -12,6 +12,8 @@ add_compile_options(-ffp-contract=off)
 add_compile_options(-fPIC -pthread)
 add_link_options(-pthread)
 add_compile_definitions(QT_NO_KEYWORDS)
+# Hides the standard library from moc, which has no use for it and, in Qt 6.4, cannot parse <concepts>.
+list(FILTER CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES EXCLUDE REGEX "/c\\+\\+/")
 
 if(VELMORA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)

@@ -1,0 +1,221 @@
+#include "platform/display/DisplayNode.h"
+
+#include "platform/display/Geometry.h"
+#include "platform/display/Stage.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace velmora {
+
+DisplayNode::DisplayNode() = default;
+
+DisplayNode::~DisplayNode()
+{
+    for (const auto& child : _children)
+        child->_parent = nullptr;
+}
+
+Stage* DisplayNode::stage()
+{
+    return _parent ? _parent->stage() : dynamic_cast<Stage*>(this);
+}
+
+bool DisplayNode::contains(const DisplayNode& node) const
+{
+    return &node == this || (node._parent && contains(*node._parent));
+}
+
+void DisplayNode::addChildAt(std::shared_ptr<DisplayNode> child, std::size_t index)
+{
+    if (child->contains(*this))
+        throw std::invalid_argument("A display node cannot be put inside itself.");
+    DisplayNode& node = *child;
+    while (node._parent)
+        node.removeFromParent();
+    node._parent = this;
+    _children.insert(_children.begin() + static_cast<std::ptrdiff_t>(std::min(index, _children.size())), child);
+    lookChanged();
+    node.bubble(DisplayEvent::ADDED, {.target = &node});
+}
+
+void DisplayNode::removeFromParent()
+{
+    DisplayNode* const parent = _parent;
+    if (!parent)
+        return;
+    const auto self = shared_from_this();
+    bubble(DisplayEvent::REMOVED, {.target = this});
+    if (_parent != parent)
+        return;
+    _parent = nullptr;
+    std::erase(parent->_children, self);
+    parent->lookChanged();
+}
+
+void DisplayNode::removeChildren()
+{
+    while (!_children.empty())
+        _children.back()->removeFromParent();
+}
+
+void DisplayNode::setPosition(QPointF position)
+{
+    if (position.x() == x() && position.y() == y())
+        return;
+    _position = position;
+    placementChanged();
+}
+
+void DisplayNode::setScale(double scaleX, double scaleY)
+{
+    if (scaleX == _scaleX && scaleY == _scaleY)
+        return;
+    _scaleX = scaleX;
+    _scaleY = scaleY;
+    placementChanged();
+}
+
+void DisplayNode::setRotation(double degrees)
+{
+    if (std::exchange(_rotation, degrees) != degrees)
+        placementChanged();
+}
+
+void DisplayNode::setVisible(bool visible)
+{
+    if (std::exchange(_visible, visible) != visible)
+        placementChanged();
+}
+
+void DisplayNode::setTint(Tint tint)
+{
+    if (std::exchange(_tint, tint) != tint)
+        lookChanged();
+}
+
+Graphics& DisplayNode::graphics()
+{
+    if (!_graphics)
+        _graphics = std::make_unique<Graphics>([this] { lookChanged(); });
+    return *_graphics;
+}
+
+QRectF DisplayNode::bounds() const
+{
+    if (!_bounds) {
+        QRectF bounds = _graphics ? _graphics->bounds() : QRectF();
+        if (const QPainterPath* path = silhouette().path)
+            bounds = unite(bounds, path->boundingRect());
+        for (const auto& child : _children)
+            if (child->_visible)
+                bounds = unite(bounds, child->boundsInParent());
+        _bounds = bounds;
+    }
+    return *_bounds;
+}
+
+QRectF DisplayNode::boundsIn(const DisplayNode& space) const
+{
+    return &space == _parent ? boundsInParent() : boundsUnder(transformTo(space));
+}
+
+QRectF DisplayNode::boundsInParent() const
+{
+    if (_rotation != 0)
+        return boundsUnder(transformToParent());
+    const QRectF own = bounds();
+    return QRectF(x() + own.x() * _scaleX, y() + own.y() * _scaleY, own.width() * _scaleX, own.height() * _scaleY)
+        .normalized();
+}
+
+QRectF DisplayNode::boundsUnder(const QTransform& transform) const
+{
+    if (transform.type() <= QTransform::TxScale)
+        return transform.mapRect(bounds());
+
+    QRectF bounds = _graphics ? _graphics->boundsUnder(transform) : QRectF();
+    if (const QPainterPath* path = silhouette().path)
+        bounds = unite(bounds, transform.map(*path).boundingRect());
+    for (const auto& child : _children)
+        if (child->_visible)
+            bounds = unite(bounds, child->boundsUnder(child->transformToParent() * transform));
+    return bounds;
+}
+
+QTransform DisplayNode::transformToParent() const
+{
+    if (_rotation == 0)
+        return {_scaleX, 0, 0, _scaleY, x(), y()};
+    return QTransform::fromTranslate(x(), y()).rotate(_rotation).scale(_scaleX, _scaleY);
+}
+
+QTransform DisplayNode::transformTo(const DisplayNode& space) const
+{
+    const DisplayNode* shared = this;
+    QTransform up;
+    for (; shared && !shared->contains(space); shared = shared->_parent)
+        up *= shared->transformToParent();
+    QTransform down;
+    for (const DisplayNode* node = &space; node != shared; node = node->_parent)
+        down *= node->transformToParent();
+    return up * down.inverted();
+}
+
+DisplayNode* DisplayNode::nodeAt(QPointF point)
+{
+    if (_pointerMode == PointerMode::NONE || !bounds().contains(point))
+        return nullptr;
+    for (auto child = _children.rbegin(); child != _children.rend(); ++child) {
+        if (!(*child)->_visible || !(*child)->boundsInParent().contains(point))
+            continue;
+        if (DisplayNode* hit = (*child)->nodeAt((*child)->transformToParent().inverted().map(point)))
+            return _pointerMode == PointerMode::WHOLE ? this : hit;
+    }
+    const QPainterPath* path = silhouette().path;
+    return (path && path->boundingRect().contains(point)) || (_graphics && _graphics->contains(point)) ? this : nullptr;
+}
+
+void DisplayNode::paint(QPainter& painter) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    paint(painter, {});
+    painter.restore();
+}
+
+void DisplayNode::paint(QPainter& painter, Tint outerTint) const
+{
+    const Tint tint = outerTint ? outerTint : _tint;
+    if (_graphics)
+        _graphics->paint(painter, tint);
+    if (const auto [path, color] = silhouette(); path)
+        painter.fillPath(*path, tinted(color, tint));
+
+    const QTransform own = painter.transform();
+    for (const auto& child : _children) {
+        if (!child->_visible || !hasArea(child->boundsInParent()))
+            continue;
+        painter.setTransform(child->transformToParent() * own);
+        child->paint(painter, tint);
+    }
+}
+
+void DisplayNode::lookChanged()
+{
+    for (DisplayNode* node = this; node; node = node->_parent) {
+        ++node->_revision;
+        node->_bounds.reset();
+    }
+    bubble(DisplayEvent::LOOK_CHANGED, {.target = this});
+}
+
+void DisplayNode::placementChanged()
+{
+    if (_parent)
+        _parent->lookChanged();
+}
+
+} // namespace velmora
