@@ -2,21 +2,48 @@
 #include "platform/device/SystemClock.h"
 
 #include <QGuiApplication>
+#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 
-/// Qt and the libraries beneath it keep caches for the life of the process; our own leaks are still reported.
+/// Font and graphics drivers keep caches for the life of the process; our own leaks are still reported.
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libfontconfig\n";
 }
 
+namespace {
+
+/// Set up after the environments that test files register, so those can still choose the display.
+class Application : public testing::Environment {
+    void SetUp() override
+    {
+        qputenv("XDG_RUNTIME_DIR", _runtimeDirectory.emplace().path().toLocal8Bit());
+        _application.emplace(_argumentCount, _arguments);
+        _clock.emplace();
+    }
+
+    void TearDown() override
+    {
+        _clock.reset();
+        _application.reset();
+    }
+
+    char _name[14] = "velmora-tests";
+    char* _arguments[2] = {_name, nullptr};
+    int _argumentCount = 1;
+    std::optional<QTemporaryDir> _runtimeDirectory;
+    std::optional<QGuiApplication> _application;
+    std::optional<velmora::SystemClock> _clock;
+};
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QGuiApplication application(argc, argv);
-    velmora::SystemClock clock;
+    testing::AddGlobalTestEnvironment(new Application);
     const velmora::ErrorReporter failOnError([](std::string_view activity, const std::string& message) {
         ADD_FAILURE() << "Unexpected error in " << activity << ": " << message;
     });

@@ -1,0 +1,7 @@
+import QtQuick
+
+Rectangle {
+    required property QtObject view
+
+    color: Theme.paper
+}

@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Layouts
+
+ViewWindow {
+    id: root
+
+    title: "Velmora"
+    color: view.backgroundColor
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        AddedViews {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            view: root.view.mainNavigator
+        }
+        Keyboard {
+            Layout.fillWidth: true
+            view: root.view.keyboard
+        }
+    }
+
+    Rectangle {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 128
+        width: 600
+        height: message.height + 5 * Theme.unit
+        radius: 2 * Theme.radius
+        color: Theme.chromeRaised
+        border.color: Theme.accent
+        visible: root.view.box_message.visible
+        opacity: root.view.fx_fade.value
+
+        RowLayout {
+            id: message
+            anchors.centerIn: parent
+            width: parent.width - 6 * Theme.unit
+            spacing: 3 * Theme.unit
+
+            Icon {
+                name: "piano"
+                size: 48
+                color: Theme.accentLight
+            }
+            ColumnLayout {
+                spacing: Theme.unit / 2
+
+                PlainText {
+                    Layout.fillWidth: true
+                    part: root.view.lbl_messageTitle
+                    color: Theme.chromeText
+                    font.pixelSize: Theme.largeSize
+                    font.weight: Font.DemiBold
+                }
+                PlainText {
+                    Layout.fillWidth: true
+                    part: root.view.lbl_messageDescription
+                    color: Theme.chromeMutedText
+                    wrapMode: Text.Wrap
+                }
+            }
+        }
+    }
+
+    VelmoraSplash {
+        anchors.fill: parent
+        visible: root.view.splash.visible
+    }
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/framework/View.h"
+#include "platform/ui/Effect.h"
+#include "platform/ui/Parts.h"
+
+namespace velmora {
+
+class ImageSlider;
+
+/// Bubbles.
+struct ImageSliderEvent : Event {
+    static constexpr EventType<ImageSliderEvent> CHANGE{"change"};
+    /// The learner went forward from the last slide.
+    static constexpr EventType<ImageSliderEvent> SLIDE_COMPLETE{"slideComplete"};
+
+    ImageSlider* slider = nullptr;
+    int oldIndex = 0;
+    int newIndex = 0;
+};
+
+/// A slide show in two slots that take turns: one leaves while the other comes in.
+class ImageSlider : public View {
+    Q_OBJECT
+    Q_PROPERTY(QList<QUrl> images MEMBER _images NOTIFY imagesChanged)
+    VELMORA_PROPERTY(int, imageIndex, setImageIndex);
+    VELMORA_PART(Image, img_slotA);
+    VELMORA_PART(Image, img_slotB);
+    // Where each slot stands, in widths of the slider.
+    VELMORA_PART(Effect, fx_moveA, 0, MOVE_TIME);
+    VELMORA_PART(Effect, fx_moveB, 1, MOVE_TIME);
+
+public:
+    using View::View;
+
+    void setImages(QList<QUrl> images);
+    /// Jumps to the slide at `imageIndex`, telling nobody.
+    void updateCurrentImage();
+
+    Q_INVOKABLE void tap(bool backward = false);
+
+Q_SIGNALS:
+    void imagesChanged();
+
+private:
+    static constexpr Millis MOVE_TIME = 300ms;
+
+    struct Slot {
+        Image& image;
+        Effect& position;
+    };
+
+    Slot slotOf(int index);
+    void moveBy(int step);
+
+    QList<QUrl> _images;
+};
+
+} // namespace velmora

@@ -1,0 +1,30 @@
+#include "platform/ui/ViewNavigator.h"
+
+namespace velmora {
+
+void ViewNavigator::popView()
+{
+    if (_stack.size() < 2)
+        return;
+    _stack.pop_back();
+    showTop();
+}
+
+void ViewNavigator::popAll()
+{
+    _stack.clear();
+    showTop();
+}
+
+void ViewNavigator::showTop()
+{
+    if (View* const covered = std::exchange(_active, nullptr))
+        covered->removeFromParent();
+    if (_stack.empty())
+        return;
+    auto view = _stack.back()();
+    _active = view.get();
+    attach(std::move(view));
+}
+
+} // namespace velmora

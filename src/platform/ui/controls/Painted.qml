@@ -1,0 +1,6 @@
+import Velmora.Items
+
+// A view that paints itself.
+PaintedViewItem {
+    pixelScale: Theme.scale
+}

@@ -1,0 +1,5 @@
+import QtWebEngine
+
+WebEngineView {
+    onContextMenuRequested: request => request.accepted = true
+}
