@@ -4,6 +4,7 @@
 #include "platform/core/Number.h"
 #include "sound/Doorbell.h"
 #include "sound/devices/AudioOutput.h"
+#include "sound/devices/JackWatch.h"
 #include "sound/devices/MidiInput.h"
 #include "sound/mixer/Mixer.h"
 
@@ -77,6 +78,7 @@ private:
 
     void log(std::string line);
     void logFailure(std::string_view activity, auto&& work);
+    void leaveJack();
     void render(std::span<Frame> block);
     void hearInput(KeyMessage message);
     void playNote(std::uint32_t note, std::uint32_t velocity);
@@ -91,6 +93,7 @@ private:
     std::mutex _logMutex;
     std::deque<std::string> _unreportedLog;
     Mixer _mixer;
+    JackWatch _jack;
     MidiPorts<RtMidiOut> _midiOutputs;
 
     // Each of these has a thread that uses what is declared before it.
@@ -116,6 +119,8 @@ NativeValue SoundEngine::call(std::string_view operation, std::span<const Native
     const auto found = _operations.find(operation);
     if (found == _operations.end())
         throw std::invalid_argument("The sound engine has no operation " + std::string(operation));
+    if (_jack.hasLostServer())
+        leaveJack();
     NativeValue answer;
     logFailure(operation, [&] { answer = found->second(Arguments(arguments)); });
     return answer;
@@ -161,11 +166,11 @@ void SoundEngine::defineLevel(std::string_view name, Level& level)
 
 void SoundEngine::defineMidiOperations()
 {
-    define("getMidiInDeviceCount", [this] { return _input.refresh().size(); });
+    define("getMidiInDeviceCount", [this] { return _input.refresh(_jack.findServer()).size(); });
     define("getMidiInDeviceName", [this](const Arguments& a) { return _input.ports().at(a.whole()).name; });
     define("setCurrentMidiInputDevice", [this](const Arguments& a) { _input.select(a.whole()); });
     define("getLastMidiMessage", [this] { return _lastMidiMessage; });
-    define("getMidiOutDeviceCount", [this] { return _midiOutputs.refresh().size(); });
+    define("getMidiOutDeviceCount", [this] { return _midiOutputs.refresh(_jack.findServer()).size(); });
     define("getMidiOutDeviceName", [this](const Arguments& a) { return _midiOutputs.list().at(a.whole()).name; });
 }
 
@@ -247,6 +252,14 @@ void SoundEngine::log(std::string line)
     const std::scoped_lock lock(_logMutex);
     _unreportedLog.push_back(std::move(line));
     _doorbell.ring();
+}
+
+void SoundEngine::leaveJack()
+{
+    log("The JACK server has gone");
+    _input.refresh(false);
+    _midiOutputs.refresh(false);
+    _jack.forgetServer();
 }
 
 void SoundEngine::render(std::span<Frame> block)

@@ -170,19 +170,28 @@ TEST(SoundEngine, LeavesNoKeyStuckAfterABurst)
     EXPECT_LT(output.seconds() - burstEnd, 8);
 }
 
-TEST(SoundEngine, StillCountsInAfterItsDeviceHasGone)
+TEST(SoundEngine, StillCountsInAfterItsServerHasGoneAndFindsTheNextOne)
 {
-    JackServer server;
+    std::optional<JackServer> server(std::in_place);
     Engine engine;
     EXPECT_EQ(engine.text("getAudioDeviceName", {0.0}), "system");
     engine.call("setCurrentAudioOutputChannels", {1.0, 0.0});
+    std::optional<VirtualKeyboard> keyboard(std::in_place);
+    engine.selectFirstInput();
+    keyboard.reset();
     engine.call("setCountInMap", {Texts{"missing.wav"}});
     engine.call("startCountIn", {60.0});
-    server.stop();
+    server->stop();
     EXPECT_TRUE(engine.logs("has stopped"));
     EXPECT_TRUE(eventually([&] { return engine.countIns == 1; }));
     EXPECT_TRUE(engine.countsIn());
-    engine.call("getMidiInDeviceCount");
+    EXPECT_EQ(engine.text("getMidiInDeviceCount"), "0");
+
+    server.emplace();
+    keyboard.emplace();
+    EXPECT_TRUE(engine.countsIn());
+    EXPECT_EQ(engine.text("getAudioDeviceName", {0.0}), "system");
+    EXPECT_EQ(engine.text("getMidiInDeviceCount"), "1");
 }
 
 TEST(MidiPorts, KeepTheirPlaceAndNameAndHideLoopThrough)

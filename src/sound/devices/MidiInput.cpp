@@ -36,9 +36,9 @@ unsigned numberOf(const MidiPort& port, RtMidiIn& client)
 
 } // namespace
 
-const std::vector<MidiPort>& MidiInput::refresh()
+const std::vector<MidiPort>& MidiInput::refresh(bool jackRuns)
 {
-    _ports.refresh();
+    _ports.refresh(jackRuns);
     if (_selected && std::ranges::count(ports(), *_selected) == 0)
         close();
     return ports();

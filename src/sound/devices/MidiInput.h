@@ -17,7 +17,7 @@ public:
     explicit MidiInput(Listener listener) : _listener(std::move(listener)) {}
 
     /// Lists the inputs again. If the selected one has gone, its keys and pedal are released.
-    const std::vector<MidiPort>& refresh();
+    const std::vector<MidiPort>& refresh(bool jackRuns);
     const std::vector<MidiPort>& ports() const { return _ports.list(); }
 
     /// Throws when there is no such port or it cannot be opened.

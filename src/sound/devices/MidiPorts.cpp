@@ -34,11 +34,8 @@ template <typename Client>
 void addPorts(RtMidi::Api api, std::unique_ptr<Client>& client, std::vector<MidiPort>& ports)
 {
     try {
-        if (!client) {
+        if (!client)
             client = std::make_unique<Client>(api, "Velmora ports");
-            // Every look would otherwise print that no JACK server runs.
-            client->setErrorCallback([](RtMidiError::Type, const std::string&, void*) {});
-        }
         for (unsigned index = 0, count = client->getPortCount(); index < count; ++index)
             if (std::string address = client->getPortName(index); !address.empty())
                 ports.push_back({.api = api, .address = std::move(address)});
@@ -59,12 +56,15 @@ std::vector<MidiPort> mergePorts(std::vector<MidiPort> known, const std::vector<
 }
 
 template <typename Client>
-const std::vector<MidiPort>& MidiPorts<Client>::refresh()
+const std::vector<MidiPort>& MidiPorts<Client>::refresh(bool jackRuns)
 {
     std::vector<MidiPort> found;
     if (std::error_code ignored; std::filesystem::exists("/dev/snd/seq", ignored))
         addPorts(RtMidi::LINUX_ALSA, _alsa, found);
-    addPorts(RtMidi::UNIX_JACK, _jack, found);
+    if (jackRuns)
+        addPorts(RtMidi::UNIX_JACK, _jack, found);
+    else
+        _jack.reset();
     return _ports = mergePorts(std::move(_ports), found);
 }
 

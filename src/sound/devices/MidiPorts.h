@@ -21,12 +21,12 @@ struct MidiPort {
 /// `found` without loop-through ports, each named: first those already `known`, as they were, then the new ones.
 std::vector<MidiPort> mergePorts(std::vector<MidiPort> known, const std::vector<MidiPort>& found);
 
-/// The ALSA and JACK ports of one direction; `Client` is `RtMidiIn` or `RtMidiOut`. Starts no JACK server.
+/// The ALSA and JACK ports of one direction; `Client` is `RtMidiIn` or `RtMidiOut`.
 template <typename Client>
 class MidiPorts {
 public:
     /// Asks the systems again. Cheap, because the clients that ask stay open.
-    const std::vector<MidiPort>& refresh();
+    const std::vector<MidiPort>& refresh(bool jackRuns);
     /// As of the last refresh.
     const std::vector<MidiPort>& list() const { return _ports; }
 
