@@ -65,21 +65,24 @@ double thousandsOfNotes(Sheet& sheet)
     return static_cast<double>(pitchedNotes(*sheet.engine().score()).size()) / 1000;
 }
 
-void measureSpeed(const std::string& name, const std::string& text)
+double measureSpeed(const std::string& name, const std::string& text)
 {
     Sheet sheet;
     const double millis = readAndEngraveMillis(sheet, text);
-    const double bare =
-        bench::medianMillisOf(RUNS, [&] { pugi::xml_document().load_buffer(text.data(), text.size()); });
     bench::reportAtMost(name + ": per 1,000 notes", millis / thousandsOfNotes(sheet), 12, "ms");
-    bench::reportAtMost(name + ": against the bare XML parse", millis / bare, 15, "x");
+    return millis;
 }
 
+/// Only these are held against the bare parse: an editor writes several times the XML for a note that `note` does.
 void measureRealScores(const std::filesystem::path& folder)
 {
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         std::ifstream file(entry.path());
-        measureSpeed(entry.path().stem(), {std::istreambuf_iterator<char>(file), {}});
+        const std::string text{std::istreambuf_iterator<char>(file), {}};
+        const std::string name = entry.path().stem();
+        const double bare =
+            bench::medianMillisOf(RUNS, [&] { pugi::xml_document().load_buffer(text.data(), text.size()); });
+        bench::reportAtMost(name + ": against the bare XML parse", measureSpeed(name, text) / bare, 15, "x");
     }
 }
 

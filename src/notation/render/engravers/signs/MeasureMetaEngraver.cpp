@@ -119,7 +119,7 @@ double MeasureMetaEngraver::drawEndBarlines(const MeasureSliceModel& measure)
         return 0;
     const auto written = std::ranges::find_if_not(measure.barlines, isOnLeft);
     return drawBarlines(*state.getRightMeta(&_systemView), state.rightMetaXCursor,
-                 written == measure.barlines.end() ? BarlineModel() : *written);
+                        written == measure.barlines.end() ? BarlineModel() : *written);
 }
 
 double MeasureMetaEngraver::drawBarlines(DisplayNode& target, double x, const BarlineModel& barline)
