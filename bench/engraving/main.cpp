@@ -1,12 +1,13 @@
 #include "bench/Figure.h"
 #include "engrave/Sheet.h"
+#include "tests/notation/musicxml/RealScores.h"
+#include "tests/notation/musicxml/ScoreText.h"
 
 #include <QGuiApplication>
 
 #include <malloc.h>
 #include <pugixml.hpp>
 
-#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -16,36 +17,17 @@ using namespace velmora::notation;
 
 constexpr int RUNS = 15;
 
-std::string note(char step, int octave, const std::string& more)
-{
-    return "<note><pitch><step>" + std::string(1, step) + "</step><octave>" + std::to_string(octave) +
-           "</octave></pitch>" + more + "</note>";
-}
-
-/// Beamed eighths with words over chords in the left hand: twelve notes a measure.
+/// Twelve notes a measure, with a word under every beam.
 std::string pianoScore(int measures, bool withBreaks)
 {
-    std::string text = "<score-partwise><part-list><score-part id='P1'/></part-list><part id='P1'>";
-    for (int number = 1; number <= measures; ++number) {
-        text += "<measure number='" + std::to_string(number) + "'>";
-        if (number == 1)
-            text += "<attributes><divisions>2</divisions><staves>2</staves><clef number='1'><sign>G</sign></clef>"
-                    "<clef number='2'><sign>F</sign></clef></attributes>";
-        else if (withBreaks && number % 4 == 1)
-            text += "<print new-system='yes'/>";
-        for (int i = 0; i < 8; ++i) {
-            const std::string end = i % 2 == 0 ? "begin" : "end";
-            text += note("CDEFGAB"[(number + i) % 7], 5,
-                         "<duration>1</duration><type>eighth</type><staff>1</staff><beam number='1'>" + end +
-                             "</beam><lyric><syllabic>" + end + "</syllabic><text>la</text></lyric>");
-        }
-        text += "<backup><duration>8</duration></backup>";
-        const std::string half = "<duration>4</duration><voice>5</voice><type>half</type><staff>2</staff>";
-        for (int i = 0; i < 2; ++i)
-            text += note('C', 3, half) + note('G', 3, "<chord/>" + half);
-        text += "</measure>";
+    QByteArray text = QByteArray::fromStdString(musicxml::pianoPiece(measures));
+    for (const std::string end : {"begin", "end"}) {
+        const std::string syllable = musicxml::tag("lyric", musicxml::tag("syllabic", end) + "<text>la</text>");
+        text.replace(musicxml::beam(end).c_str(), (musicxml::beam(end) + syllable).c_str());
     }
-    return text + "</part></score-partwise>";
+    if (!withBreaks)
+        text.replace(musicxml::NEW_SYSTEM.c_str(), "");
+    return text.toStdString();
 }
 
 double heapMegabytes()
@@ -73,13 +55,15 @@ double measureSpeed(const std::string& name, const std::string& text)
     return millis;
 }
 
-/// Only these are held against the bare parse: an editor writes several times the XML for a note that `note` does.
-void measureRealScores(const std::filesystem::path& folder)
+/// Only these are held against the bare parse: an editor writes several times the XML that a generated note has.
+void measureRealScores()
 {
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        std::ifstream file(entry.path());
+    for (const std::filesystem::path& path : realScores()) {
+        if (path.parent_path().filename() != "piano")
+            continue;
+        std::ifstream file(path);
         const std::string text{std::istreambuf_iterator<char>(file), {}};
-        const std::string name = entry.path().stem();
+        const std::string name = path.stem();
         const double bare =
             bench::medianMillisOf(RUNS, [&] { pugi::xml_document().load_buffer(text.data(), text.size()); });
         bench::reportAtMost(name + ": against the bare XML parse", measureSpeed(name, text) / bare, 15, "x");
@@ -116,8 +100,7 @@ int main(int argc, char** argv)
     const QGuiApplication application(argc, argv);
 
     measureSpeed("Generated score", pianoScore(100, true));
-    if (const char* scores = std::getenv("VELMORA_SCORES"))
-        measureRealScores(std::filesystem::path(scores) / "piano");
+    measureRealScores();
     measureGrowth(true);
     measureGrowth(false);
     measureMemory();

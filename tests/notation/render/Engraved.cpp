@@ -16,17 +16,13 @@ std::string duration(const std::string& type)
 
 } // namespace
 
-std::string tag(const std::string& name, const std::string& content, const std::string& attributes)
-{
-    return "<" + name + attributes + ">" + content + "</" + name + ">";
-}
-
 std::string note(const std::string& pitch, const std::string& type, const std::string& children,
                  const std::string& attributes)
 {
     const std::string alter = pitch.size() < 3 ? "" : tag("alter", pitch[1] == '#' ? "1" : "-1");
     const std::string what =
-        pitch == "R" ? "<rest/>" : tag("pitch", tag("step", {pitch.front()}) + alter + tag("octave", {pitch.back()}));
+        pitch == "R" ? "<rest/>"
+                     : tag("pitch", tag("step", pitch.substr(0, 1)) + alter + tag("octave", pitch.back() - '0'));
     const bool isGrace = children.find("<grace/>") != std::string::npos;
     return tag("note", what + (isGrace ? "" : duration(type)) + tag("type", type) + children, attributes);
 }
@@ -36,29 +32,14 @@ std::string backup(const std::string& type)
     return tag("backup", duration(type));
 }
 
-std::string beam(const std::string& kind, int level)
-{
-    return tag("beam", kind, " number='" + numberText(level) + "'");
-}
-
 std::string tie(const std::string& type)
 {
     return "<tie type='" + type + "'/>" + notations("<tied type='" + type + "'/>");
 }
 
-std::string notations(const std::string& content)
-{
-    return tag("notations", content);
-}
-
 std::string direction(const std::string& content, const std::string& placement)
 {
     return tag("direction", tag("direction-type", content), " placement='" + placement + "'");
-}
-
-std::string key(int fifths)
-{
-    return tag("key", tag("fifths", numberText(fifths)));
 }
 
 std::string lyric(const std::string& text, const std::string& syllabic, const std::string& more)
@@ -68,13 +49,10 @@ std::string lyric(const std::string& text, const std::string& syllabic, const st
 
 std::string score(const std::string& music, const std::string& attributes)
 {
-    std::string measures =
-        tag("measure", tag("attributes", tag("divisions", numberText(DIVISIONS)) + attributes) + music);
-    const std::string opening = "<measure>";
-    for (std::size_t number = 1, at; (at = measures.find(opening)) != std::string::npos; ++number)
-        measures.replace(at, opening.size(), "<measure number='" + std::to_string(number) + "'>");
-    return tag("score-partwise", tag("part-list", tag("score-part", tag("part-name", "Piano"), " id='P1'")) +
-                                     tag("part", measures, " id='P1'"));
+    std::vector<std::string> measures;
+    for (const QString& measure : QString::fromStdString(music).split(BAR.front()))
+        measures.push_back(measure.toStdString());
+    return musicxml::solo(std::move(measures), attributes, DIVISIONS);
 }
 
 } // namespace write
@@ -86,10 +64,7 @@ Engraved::Engraved(const std::string& music, const std::string& attributes,
     score->appearance.staffLineSpace = 10;
     if (prepare)
         prepare(*score);
-    for (const MeasureSliceModel* measure : score->measures())
-        for (const ChordSliceModel* slice : measure->chordSlices)
-            for (const ChordModel* chord : slice->chords)
-                _notes.insert(_notes.end(), chord->notes.begin(), chord->notes.end());
+    _notes = musicxml::notesOf(*score);
     _sheet.render(score);
 }
 
@@ -141,7 +116,7 @@ const TextLine* Engraved::text(const QString& wanted, int systemIndex)
 std::vector<QPolygonF> Engraved::polygons(int systemIndex)
 {
     std::vector<QPolygonF> found;
-    for (const Figure& figure : system(systemIndex).graphics().figures())
+    for (const Graphics::Figure& figure : system(systemIndex).graphics().figures())
         if (const auto* polygon = std::get_if<QPolygonF>(&figure.shape))
             found.push_back(*polygon);
     return found;
@@ -150,7 +125,7 @@ std::vector<QPolygonF> Engraved::polygons(int systemIndex)
 std::vector<QLineF> Engraved::linesAfterFrame(int systemIndex)
 {
     std::vector<QLineF> found;
-    for (const Figure& figure : system(systemIndex).graphics().figures())
+    for (const Graphics::Figure& figure : system(systemIndex).graphics().figures())
         if (const auto* line = std::get_if<QLineF>(&figure.shape))
             found.push_back(*line);
     found.erase(found.begin(), found.begin() + 1 + 5 * std::ssize(score().staves()));

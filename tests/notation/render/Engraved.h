@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engrave/Sheet.h"
+#include "notation/musicxml/ScoreText.h"
 
 #include <gmock/gmock.h>
 
@@ -9,32 +10,26 @@
 
 namespace velmora::notation {
 
-/// Pieces of MusicXML, to be joined with `+`.
+/// Pieces of MusicXML, to be joined with `+`. Lengths are given as note types, which is what engraving goes by.
 namespace write {
 
-inline const std::string BAR = "</measure><measure>";
-inline const std::string LINE_BREAK = BAR + "<print new-system='yes'/>";
+using musicxml::beam, musicxml::key, musicxml::notations, musicxml::tag;
+using musicxml::CHORD, musicxml::GRAND_STAFF, musicxml::LOWER_STAFF, musicxml::TREBLE;
+
+inline const std::string BAR = "|";
+inline const std::string LINE_BREAK = BAR + musicxml::NEW_SYSTEM;
 inline const std::string UP = "<stem>up</stem>";
 inline const std::string DOWN = "<stem>down</stem>";
-inline const std::string CHORD = "<chord/>";
 inline const std::string DOT = "<dot/>";
 inline const std::string HIDDEN = " print-object='no'";
 inline const std::string SECOND_VOICE = "<voice>2</voice>";
-inline const std::string LOWER_STAFF = "<staff>2</staff>";
-inline const std::string TREBLE = "<clef><sign>G</sign><line>2</line></clef>";
-inline const std::string GRAND_STAFF = "<staves>2</staves><clef number='1'><sign>G</sign><line>2</line></clef>"
-                                       "<clef number='2'><sign>F</sign><line>4</line></clef>";
 
-std::string tag(const std::string& name, const std::string& content, const std::string& attributes = "");
 /// `pitch` is like "C5", "F#4" or "Bb3", or "R" for a rest. Children that hold `<grace/>` make a note without length.
 std::string note(const std::string& pitch, const std::string& type = "quarter", const std::string& children = "",
                  const std::string& attributes = "");
 std::string backup(const std::string& type);
-std::string beam(const std::string& kind, int level = 1);
 std::string tie(const std::string& type);
-std::string notations(const std::string& content);
 std::string direction(const std::string& content, const std::string& placement = "above");
-std::string key(int fifths);
 std::string lyric(const std::string& text, const std::string& syllabic = "single", const std::string& more = "");
 /// A document of one part that opens with `attributes`.
 std::string score(const std::string& music, const std::string& attributes = TREBLE);
@@ -45,8 +40,6 @@ std::string score(const std::string& music, const std::string& attributes = TREB
 /// tells is in the coordinates of a system.
 class Engraved {
 public:
-    using Figure = Graphics::Figure;
-
     explicit Engraved(const std::string& music, const std::string& attributes = write::TREBLE,
                       const std::function<void(ScoreModel&)>& prepare = {});
 

@@ -1,9 +1,6 @@
 #include "notation/render/Engraved.h"
 #include "notation/render/pipeline/RenderProcess.h"
 #include "support/ExpectedErrors.h"
-#include "support/TestFiles.h"
-
-#include <filesystem>
 
 namespace velmora::notation {
 
@@ -168,31 +165,6 @@ TEST(Engraving, IncompleteMarksAreSkippedWithoutAnError)
         SCOPED_TRACE(music);
         Engraved sheet(music);
         EXPECT_THAT(sheet.system().width(), near(Sheet::WIDTH, 1));
-    }
-}
-
-TEST(Engraving, RealScoresAreDrawnToTheEnd)
-{
-    const char* folder = std::getenv("VELMORA_SCORES");
-    if (!folder)
-        GTEST_SKIP() << "VELMORA_SCORES is not set";
-
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        if (!entry.path().string().ends_with("xml"))
-            continue;
-        SCOPED_TRACE(entry.path());
-        std::shared_ptr<ScoreModel> score;
-        try {
-            score = Sheet::read(contentsOf(entry.path()));
-        } catch (const std::runtime_error&) {
-            continue;
-        }
-        const ExpectedErrors errors;
-        Sheet sheet;
-        sheet.render(score);
-        EXPECT_THAT(errors.messages(), testing::Each(testing::ContainsRegex("supported|unexpected|Invalid note type")));
-        for (const NoteModel* note : errors.messages().empty() ? pitchedNotes(*score) : std::vector<const NoteModel*>())
-            EXPECT_EQ(sheet.engine().locator().getViewByNote(*note) != nullptr, note->printObject);
     }
 }
 
