@@ -14,7 +14,7 @@ namespace velmora::notation {
 namespace write {
 
 using musicxml::beam, musicxml::key, musicxml::notations, musicxml::tag;
-using musicxml::CHORD, musicxml::GRAND_STAFF, musicxml::LOWER_STAFF, musicxml::TREBLE;
+using musicxml::CHORD, musicxml::GRAND_STAFF, musicxml::TREBLE;
 
 inline const std::string BAR = "|";
 inline const std::string LINE_BREAK = BAR + musicxml::NEW_SYSTEM;

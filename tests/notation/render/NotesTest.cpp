@@ -170,7 +170,8 @@ TEST(Beams, AHookIsASpaceLongAndALevelFurtherIn)
 
 TEST(Beams, AcrossTwoStavesTheStemsPointAtEachOther)
 {
-    Engraved sheet(note("C3", "eighth", DOWN + LOWER_STAFF + beam("begin")) + note("G4", "eighth", UP + beam("end")),
+    Engraved sheet(note("C3", "eighth", DOWN + tag("staff", 2) + beam("begin")) +
+                       note("G4", "eighth", UP + beam("end")),
                    GRAND_STAFF);
     EXPECT_TRUE(sheet.stem(0).up);
     EXPECT_FALSE(sheet.stem(1).up);

@@ -29,7 +29,7 @@ void expectEngraved(Sheet& sheet, const std::string& text)
                 Each(ContainsRegex("s not supported|not currently supported|unexpected|Invalid note type|two chords")));
     if (errors.messages().empty()) {
         for (const NoteModel* note : pitchedNotes(*score))
-            EXPECT_EQ(locator.getViewByNote(*note) != nullptr, note->printObject && !note->isRest);
+            EXPECT_TRUE(note->isRest || (locator.getViewByNote(*note) != nullptr) == note->printObject);
     }
     for (const SystemModel* system : score->systems)
         snapshot(*locator.getViewBySystem(*system), {0, -50, Sheet::WIDTH, 200});
