@@ -186,6 +186,7 @@ TEST_F(PlayClock, PlaysEveryRealScoreThrough)
     if (files.empty())
         GTEST_SKIP() << "VELMORA_SCORES names no scores";
     tempo.tempoFactor = 4;
+    std::size_t numPlayed = 0;
     for (const auto& file : files) {
         SCOPED_TRACE(file);
         try {
@@ -198,7 +199,10 @@ TEST_F(PlayClock, PlaysEveryRealScoreThrough)
         player.play();
         expectToPlayThroughInOrder();
         EXPECT_THAT(stops, Not(IsEmpty()));
+        ++numPlayed;
     }
+    std::cout << numPlayed << " of " << files.size() << " scores played\n";
+    EXPECT_GT(numPlayed, 0U);
 }
 
 } // namespace
