@@ -1,0 +1,37 @@
+#include "app/data/log/VelmoraLogger.h"
+
+#include "app/data/util/ApplicationUtil.h"
+
+namespace velmora {
+
+VelmoraLogger::VelmoraLogger()
+    : logFile(ApplicationUtil::storageDirectory().filePath("VelmoraLog.txt")), _target(logFile)
+{
+    Logger::addTarget(_target);
+}
+
+void VelmoraLogger::log(const QString& message, LogLevel level)
+{
+    if (const VelmoraLogger& instance = getInstance(); !instance._blocked)
+        instance._logger.log(message, level);
+}
+
+void VelmoraLogger::shutdown()
+{
+    _blocked = true;
+    _target.closeFileStream();
+}
+
+void VelmoraLogger::clearFiles()
+{
+    _target.closeFileStream();
+    QFile::remove(logFile);
+    logArchiveDirectory().removeRecursively();
+}
+
+QDir VelmoraLogger::logArchiveDirectory() const
+{
+    return ApplicationUtil::storageDirectory().filePath("logs");
+}
+
+} // namespace velmora

@@ -1,0 +1,66 @@
+#include "app/data/packages/VMAFileManager.h"
+
+#include "app/data/log/VelmoraLogger.h"
+#include "app/data/packages/VMAFactory.h"
+#include "app/data/service/ILessonService.h"
+#include "app/data/settings/LocalSettingService.h"
+#include "app/data/stores/VMALessonInstallDAO.h"
+#include "platform/io/Conversions.h"
+#include "platform/io/Files.h"
+
+namespace velmora {
+namespace {
+
+const QString& pathOf(const std::optional<QString>& vmaFile)
+{
+    if (!vmaFile)
+        throw std::runtime_error("The package's language cannot be part of a file name");
+    return *vmaFile;
+}
+
+QByteArray decodeBase64(const QString& text)
+{
+    // Many encoders wrap their lines.
+    const QByteArray unwrapped = text.toLatin1().replace('\r', "").replace('\n', "");
+    const auto result = QByteArray::fromBase64Encoding(unwrapped, QByteArray::AbortOnBase64DecodingErrors);
+    if (!result)
+        throw std::runtime_error("The package is not valid Base64");
+    return *result;
+}
+
+VMALessons storePackages(const VMAReply& reply)
+{
+    VMALessons lessons;
+    for (const QString& text : reply.vmas) {
+        const QByteArray package = decodeBase64(text);
+        const auto& lesson = lessons.emplace_back(VMAFactory::createVMALessonFromVMAData(package));
+        writeFileAtomically(pathOf(lesson->vmaVersion().vmaFile()), package);
+    }
+    return lessons;
+}
+
+} // namespace
+
+Promise<VMALessons> VMAFileManager::downloadVMALessons(const std::vector<VMALessonVersion>& versions)
+{
+    return _lessonService.getVMA({versions, _settings.getValue(DownloadSettings::SERVER).toString()})
+        .then(storePackages)
+        .otherwise([](const Failure& failure) -> VMALessons {
+            VelmoraLogger::log("Error preparing lesson for download/install: " + toQString(failure.message()));
+            failure.rethrow();
+        });
+}
+
+std::shared_ptr<VMALesson> VMAFileManager::loadVMAFile(const std::optional<QString>& file) const
+{
+    return VMAFactory::createVMALessonFromVMAData(readFile(pathOf(file)));
+}
+
+std::shared_ptr<VMALesson> VMAFileManager::loadLatestVMAFileForLessonId(unsigned lessonId) const
+{
+    const auto install =
+        VMALessonInstallDAO::getInstance().getLessonInstallAggregate(lessonId).newestInstalledVersion();
+    return install ? loadVMAFile(install->header.version.vmaFile()) : nullptr;
+}
+
+} // namespace velmora

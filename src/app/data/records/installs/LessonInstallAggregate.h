@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/data/records/installs/VMALessonInstall.h"
+
+#include <map>
+
+namespace velmora {
+
+/// All install records of one lesson. It repeats their `LessonInstallEvent`s.
+class LessonInstallAggregate : public EventDispatcher {
+public:
+    using Install = std::shared_ptr<VMALessonInstall>;
+
+    /// The record that was added or changed last.
+    const Install& lastActiveInstall() const { return _lastActive; }
+    LessonInstallStatus lastActiveInstallStatus() const;
+
+    /// Whatever its status.
+    Install newestVersion() const;
+    std::vector<Install> installedVersions() const;
+    Install newestInstalledVersion() const;
+    Install getByVersionNumber(int versionNumber) const;
+    bool anyVersionsInstalled() const;
+
+    void addLessonInstall(const Install& install);
+    void removeLessonInstall(const Install& install);
+
+private:
+    std::vector<Install> _installs;
+    Install _lastActive;
+    std::multimap<const VMALessonInstall*, Connection> _relays;
+};
+
+} // namespace velmora

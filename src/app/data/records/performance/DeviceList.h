@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QStringList>
+
+namespace velmora {
+
+struct DeviceList {
+    QStringList inputDevices;
+    QStringList preferredInputDevices;
+};
+
+} // namespace velmora

@@ -1,0 +1,50 @@
+#include "app/data/stores/LocalUserProfileDAO.h"
+
+#include "app/data/stores/OfflineCredential.h"
+#include "app/data/stores/StoredForms.h"
+
+namespace velmora {
+namespace {
+
+QString savedPasswordItem(const LocalUserProfile& profile)
+{
+    return "SavedPassword-" + QString::number(profile.user->id);
+}
+
+void encryptSavedPassword(const LocalUserProfile& profile)
+{
+    EncryptedStore& secrets = EncryptedLocalStore::getInstance();
+    if (profile.savedPassword.isEmpty())
+        secrets.removeItem(savedPasswordItem(profile));
+    else
+        secrets.setItem(savedPasswordItem(profile), profile.savedPassword.toUtf8());
+}
+
+} // namespace
+
+LocalUserProfileDAO::LocalUserProfileDAO()
+{
+    load();
+}
+
+void LocalUserProfileDAO::load()
+{
+    setValues(_store.get<Values>("values"));
+    for (const auto& profile : values())
+        if (const auto password = EncryptedLocalStore::getInstance().getItem(savedPasswordItem(*profile)))
+            profile->savedPassword = QString::fromUtf8(*password);
+}
+
+void LocalUserProfileDAO::save()
+{
+    std::vector<LocalUserProfile> withoutSecrets;
+    for (const auto& profile : values()) {
+        profile->user->password = OfflineCredential::derived(profile->user->password);
+        encryptSavedPassword(*profile);
+        withoutSecrets.emplace_back(*profile).savedPassword = "";
+    }
+    _store.set("values", withoutSecrets);
+    _store.flush();
+}
+
+} // namespace velmora
