@@ -6,5 +6,5 @@ find_package(pugixml REQUIRED)
 
 find_package(PkgConfig REQUIRED)
 # Only the libraries are taken: these packages' compile flags would rule out the precompiled headers.
-pkg_check_modules(SOUND REQUIRED fluidsynth rtaudio rtmidi sndfile samplerate)
+pkg_check_modules(SOUND REQUIRED fluidsynth rtaudio rtmidi jack sndfile samplerate)
 pkg_check_modules(HttpLib REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/core/NativeModule.h"
+
+namespace velmora::sound {
+
+/// Starts the audio and MIDI engine on the system's default output. This is the factory to install in the bridge.
+/// What goes wrong in an operation is silence and a "debugEvent" status, never an exception.
+std::unique_ptr<NativeModule> startSoundEngine(NativeModule::Wake wake);
+
+} // namespace velmora::sound

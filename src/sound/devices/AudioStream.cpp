@@ -1,0 +1,119 @@
+#include "sound/devices/AudioStream.h"
+
+namespace velmora::sound {
+namespace {
+
+using namespace std::chrono_literals;
+using FrameDuration = std::chrono::duration<std::int64_t, std::ratio<1, SAMPLE_RATE>>;
+
+constexpr std::size_t PIECE = 256;
+constexpr auto CLOCK_PAUSE = 4ms;
+constexpr auto WATCH_PAUSE = 500ms;
+/// A device that has gone may swallow whatever it is given. No working one takes this much between two looks.
+constexpr std::size_t RUNAWAY_SECONDS = 4;
+/// After the computer has slept, the clock does not make up for the time.
+constexpr auto LONGEST_CATCH_UP = 1s;
+
+} // namespace
+
+AudioStream::AudioStream(Setup setup, Render render, Log log)
+    : _setup(std::move(setup)), _render(std::move(render)), _log(std::move(log)),
+      _resampler(SAMPLE_RATE, _setup.deviceRate(), [this](std::span<Frame> block) {
+          renderAlone(block);
+          return block.size();
+      })
+{
+    if (_setup.device.isReal()) {
+        openDevice();
+        _watchdog.emplace(WATCH_PAUSE, [this] { watchDevice(); });
+    } else {
+        _timekeeper.emplace(CLOCK_PAUSE, [this] { keepTime(); });
+    }
+}
+
+AudioStream::~AudioStream()
+{
+    // The watchdog starts and ends the timekeeper.
+    _watchdog.reset();
+}
+
+void AudioStream::openDevice()
+{
+    RtAudio::StreamParameters output{.deviceId = _setup.device.id, .nChannels = channelCount()};
+    RtAudio::StreamOptions options{.flags = RTAUDIO_SCHEDULE_REALTIME, .numberOfBuffers = 4, .streamName = "Velmora"};
+    unsigned blockFrames = _setup.blockFrames;
+    _isAudible = true;
+    _device.emplace(_setup.device.api);
+    _device->showWarnings(false);
+    _device->openStream(&output, nullptr, RTAUDIO_FLOAT32, _setup.deviceRate(), &blockFrames, serveDevice, this,
+                        &options);
+    _device->startStream();
+}
+
+int AudioStream::serveDevice(void* output, void*, unsigned frames, double, RtAudioStreamStatus, void* self)
+{
+    auto& stream = *static_cast<AudioStream*>(self);
+    if ((stream._framesSinceWatch += frames) > RUNAWAY_SECONDS * stream._setup.deviceRate())
+        stream._hasRunAway = true;
+    // Asking RtAudio to abort a dead stream makes it throw on this thread, so the stream is only slowed down.
+    if (stream._hasRunAway)
+        std::this_thread::sleep_for(CLOCK_PAUSE);
+    stream.fill({static_cast<float*>(output), frames * stream.channelCount()});
+    return 0;
+}
+
+void AudioStream::fill(std::span<float> interleaved)
+{
+    const std::size_t channels = channelCount();
+    const float gain = _setup.leftChannel == _setup.rightChannel ? 0.5F : 1;
+
+    std::ranges::fill(interleaved, 0);
+    std::array<Frame, PIECE> storage;
+    while (_isAudible && !_hasRunAway && !interleaved.empty()) {
+        const auto piece = std::span(storage).first(std::min(PIECE, interleaved.size() / channels));
+        _resampler.read(piece);
+        for (const Frame frame : piece) {
+            interleaved[_setup.leftChannel] += frame.left * gain;
+            interleaved[_setup.rightChannel] += frame.right * gain;
+            interleaved = interleaved.subspan(channels);
+        }
+    }
+}
+
+void AudioStream::renderAlone(std::span<Frame> block)
+{
+    // Device and clock can meet for a moment when one takes over from the other.
+    if (_isRendering.test_and_set(std::memory_order_acquire)) {
+        std::ranges::fill(block, Frame{});
+        return;
+    }
+    _render(block);
+    _isRendering.clear(std::memory_order_release);
+}
+
+void AudioStream::watchDevice()
+{
+    const bool works = _framesSinceWatch.exchange(0) > 0 && !_hasRunAway;
+    if (_isAudible.exchange(works) == works)
+        return;
+    if (works) {
+        _timekeeper.reset();
+        _log("The audio device " + _setup.device.name + " is playing again");
+    } else {
+        _renderedUntil = std::chrono::steady_clock::now();
+        _timekeeper.emplace(CLOCK_PAUSE, [this] { keepTime(); });
+        _log("The audio device " + _setup.device.name + " has stopped; going on without sound");
+    }
+}
+
+void AudioStream::keepTime()
+{
+    constexpr auto PIECE_TIME = std::chrono::round<Time::duration>(FrameDuration(PIECE));
+    const Time now = std::chrono::steady_clock::now();
+    std::array<Frame, PIECE> unheard;
+    _renderedUntil = std::max<Time>(_renderedUntil, now - LONGEST_CATCH_UP);
+    for (; _renderedUntil + PIECE_TIME <= now; _renderedUntil += PIECE_TIME)
+        renderAlone(unheard);
+}
+
+} // namespace velmora::sound

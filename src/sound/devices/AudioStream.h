@@ -1,0 +1,64 @@
+#pragma once
+
+#include "sound/devices/AudioDevice.h"
+#include "sound/devices/Log.h"
+#include "sound/devices/Ticker.h"
+#include "sound/mixer/Resampler.h"
+
+#include <atomic>
+#include <optional>
+
+namespace velmora::sound {
+
+/// Calls `render` in real time for as long as it lives: for a device, or, while there is none that works, silently
+/// by the clock. The calls may come from different threads, but never overlap.
+class AudioStream {
+public:
+    using Render = std::function<void(std::span<Frame>)>;
+
+    struct Setup {
+        unsigned deviceRate() const { return device.rateFor(rate); }
+        bool operator==(const Setup&) const = default;
+
+        AudioDevice device = AudioDevice::none();
+        unsigned leftChannel = 0;
+        unsigned rightChannel = 1;
+        unsigned rate = SAMPLE_RATE;
+        unsigned blockFrames = 256;
+    };
+
+    /// Throws when the device cannot be opened.
+    AudioStream(Setup setup, Render render, Log log);
+    ~AudioStream();
+
+    /// Whether a device is playing what is rendered.
+    bool isAudible() const { return _isAudible; }
+
+private:
+    using Time = std::chrono::steady_clock::time_point;
+
+    static int serveDevice(void* output, void*, unsigned frames, double, RtAudioStreamStatus, void* self);
+
+    void openDevice();
+    unsigned channelCount() const { return std::max(_setup.leftChannel, _setup.rightChannel) + 1; }
+    void fill(std::span<float> interleaved);
+    void renderAlone(std::span<Frame> block);
+    void watchDevice();
+    void keepTime();
+
+    const Setup _setup;
+    const Render _render;
+    const Log _log;
+    std::atomic<bool> _isAudible = false;
+    std::atomic<bool> _hasRunAway = false;
+    std::atomic_flag _isRendering;
+    std::atomic<std::size_t> _framesSinceWatch = 0;
+    /// How far the clock has rendered. Belongs to `_timekeeper` while there is one.
+    Time _renderedUntil = std::chrono::steady_clock::now();
+    Resampler _resampler;
+    std::optional<RtAudio> _device;
+    std::optional<Ticker> _timekeeper;
+    std::optional<Ticker> _watchdog;
+};
+
+} // namespace velmora::sound

@@ -1,0 +1,85 @@
+#include "sound/devices/MidiInput.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace velmora::sound {
+namespace {
+
+constexpr unsigned char NOTE_OFF = 0x80;
+constexpr unsigned char NOTE_ON = 0x90;
+constexpr unsigned char CONTROL_CHANGE = 0xB0;
+constexpr unsigned char SUSTAIN_CONTROLLER = 64;
+constexpr unsigned char PEDAL_DOWN_FROM = 64;
+
+std::optional<KeyMessage> keyMessageIn(std::span<const unsigned char> bytes)
+{
+    if (bytes.size() < 3 || bytes[1] > 0x7F || bytes[2] > 0x7F)
+        return std::nullopt;
+    const int kind = bytes[0] & 0xF0;
+    if (kind == NOTE_ON)
+        return KeyMessage{bytes[1], bytes[2]};
+    if (kind == NOTE_OFF)
+        return KeyMessage{bytes[1]};
+    if (kind == CONTROL_CHANGE && bytes[1] == SUSTAIN_CONTROLLER)
+        return KeyMessage{KeyMessage::PEDAL, bytes[2] >= PEDAL_DOWN_FROM ? KeyMessage::FULL_VELOCITY : std::uint8_t{}};
+    return std::nullopt;
+}
+
+unsigned numberOf(const MidiPort& port, RtMidiIn& client)
+{
+    for (unsigned number = 0, count = client.getPortCount(); number < count; ++number)
+        if (client.getPortName(number) == port.address)
+            return number;
+    throw std::runtime_error("The MIDI input " + port.name + " has gone");
+}
+
+} // namespace
+
+const std::vector<MidiPort>& MidiInput::refresh(bool jackRuns)
+{
+    _ports.refresh(jackRuns);
+    if (_selected && std::ranges::count(ports(), *_selected) == 0)
+        close();
+    return ports();
+}
+
+void MidiInput::select(std::size_t index)
+{
+    const MidiPort& port = ports().at(index);
+    if (port == _selected)
+        return;
+    close();
+    auto client = std::make_unique<RtMidiIn>(port.api, "Velmora input");
+    client->setCallback(
+        [](double, std::vector<unsigned char>* bytes, void* self) { static_cast<MidiInput*>(self)->receive(*bytes); },
+        this);
+    client->openPort(numberOf(port, *client), "keyboard");
+    _client = std::move(client);
+    _selected = port;
+}
+
+void MidiInput::close()
+{
+    _client.reset();
+    _selected.reset();
+    for (std::uint8_t key = 0; key < _down.size(); ++key)
+        if (_down[key])
+            report({key});
+}
+
+void MidiInput::receive(std::span<const unsigned char> bytes)
+{
+    const auto message = keyMessageIn(bytes);
+    // A pedal sends a stream of values on its way down and up.
+    if (message && (message->key != KeyMessage::PEDAL || message->isDown() != _down[KeyMessage::PEDAL]))
+        report(*message);
+}
+
+void MidiInput::report(KeyMessage message)
+{
+    _down[message.key] = message.isDown();
+    _listener(message);
+}
+
+} // namespace velmora::sound

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <readerwriterqueue/readerwriterqueue.h>
+
+#include <bitset>
+#include <cstdint>
+#include <optional>
+
+namespace velmora::sound {
+
+/// A key going down, or up when the velocity is 0. The sustain pedal counts as one more key.
+struct KeyMessage {
+    static constexpr std::uint8_t HIGHEST_NOTE = 127;
+    static constexpr std::uint8_t PEDAL = 128;
+    static constexpr std::uint8_t FULL_VELOCITY = 127;
+
+    bool isDown() const { return velocity > 0; }
+
+    std::uint8_t key = 0;
+    std::uint8_t velocity = 0;
+};
+
+using KeySet = std::bitset<KeyMessage::PEDAL + 1>;
+
+/// Carries key messages from one thread to another without allocating. A flood may lose presses, but there is always
+/// room to release a key that is down, so none sticks.
+class KeyQueue {
+public:
+    static constexpr std::size_t CAPACITY = 16'384;
+
+    void push(KeyMessage message)
+    {
+        const bool releases = _down[message.key] && !message.isDown();
+        if ((releases || _messages.size_approx() < CAPACITY) && _messages.try_enqueue(message))
+            _down[message.key] = message.isDown();
+    }
+
+    std::optional<KeyMessage> pop()
+    {
+        KeyMessage message;
+        return _messages.try_dequeue(message) ? std::optional(message) : std::nullopt;
+    }
+
+private:
+    /// As the pushing thread knows it.
+    KeySet _down;
+    moodycamel::ReaderWriterQueue<KeyMessage> _messages{CAPACITY + _down.size()};
+};
+
+} // namespace velmora::sound
