@@ -40,7 +40,6 @@ struct MidiInstrumentModel : InstrumentModel {
     int volume = 0;
 };
 
-/// The format is filled in only when the name is not empty.
 struct PartNameModel {
     std::string name;
     TextFormatModel textFormat;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "notation/model/AttributeModels.h"
+#include "notation/model/NoteModel.h"
+
+namespace velmora::notation {
+
+struct ScoreModel;
+
+namespace AccidentalUtil {
+
+int getKeyAlterFromKeySignature(const PitchModel& pitch, const KeyModel& key);
+int getKeyAlterFromAccidental(const AccidentalModel& accidental);
+std::optional<AccidentalType> getAccidentalType(int alter);
+
+} // namespace AccidentalUtil
+
+/// The alterations that a reader of one staff has seen in this measure and the one before.
+class AccidentalMemory {
+public:
+    void startMeasure();
+    void remember(const PitchModel& pitch, int alter);
+    /// The accidental that `pitch` needs here, under the score's courtesy rules.
+    std::optional<AccidentalModel> accidentalFor(const PitchModel& pitch, const KeyModel& key,
+                                                 const ScoreModel& score) const;
+
+private:
+    std::vector<PitchModel> _current;
+    std::vector<PitchModel> _previous;
+};
+
+} // namespace velmora::notation

@@ -1,0 +1,72 @@
+#include "notation/musicxml/DirectionParser.h"
+
+namespace velmora::notation {
+
+void DirectionParser::parse(XmlElement direction)
+{
+    BoundlessDirectionModel place{.divisionIndex = _measure.divisionOf(direction),
+                                  .measureSlice = &_measure.slice,
+                                  .staffIndex = part().staffIndex(direction.child("staff"))};
+    XMLUtil::readEnum(place.placement, direction.attribute("placement"));
+
+    for (const XmlElement type : direction.children("direction-type")) {
+        for (const XmlElement dynamics : type.descendants("dynamics"))
+            readDynamics(dynamics, place);
+        for (const XmlElement words : type.descendants("words"))
+            readWords(words, place);
+        if (const XmlElement wedge = type.child("wedge"))
+            readWedge(wedge, place);
+    }
+}
+
+void DirectionParser::readDynamics(XmlElement element, BoundlessDirectionModel place)
+{
+    place.position = _style.position(element);
+    for (const XmlElement mark : element.children())
+        if (const auto type = getByType<DynamicType>(mark.name()))
+            _measure.slice.boundlessDirections.emplace_back(
+                DynamicModel{place, *type, _style.font(element), StyleParser::color(element)});
+}
+
+void DirectionParser::readWords(XmlElement element, BoundlessDirectionModel place)
+{
+    if (element.text().empty())
+        return;
+    place.position = _style.position(element);
+    _measure.slice.boundlessDirections.emplace_back(
+        WordsModel{place, std::string(element.text()), _style.textFormat(element)});
+}
+
+void DirectionParser::readWedge(XmlElement element, const BoundlessDirectionModel& place)
+{
+    const std::string id = BoundedCollections::generateId(element.attribute("number").value_or("1"), part().id);
+    const std::string_view type = element.attribute("type").value_or("");
+    const WedgePointModel point{_style.position(element), &_measure.slice, place.divisionIndex};
+    // The spread is written at the hairpin's open end.
+    const auto readSpreadOf = [&](WedgeModel& wedge, WedgeType opensHere) {
+        if (wedge.type == opensHere)
+            _state.scaler.readLength(wedge.spread, element.attribute("spread"));
+    };
+
+    if (type == "stop") {
+        WedgeModel* wedge = _state.open.wedges.take(id);
+        if (!wedge)
+            return;
+        wedge->endPoint = point;
+        readSpreadOf(*wedge, WedgeType::CRESCENDO);
+        if (wedge->startPoint.measureSlice->system != &system())
+            system().wedges.push_back(wedge);
+    } else if (type != "continue") {
+        WedgeModel* wedge = _score.add<WedgeModel>();
+        wedge->staffIndex = place.staffIndex;
+        wedge->placement = place.placement;
+        wedge->startPoint = point;
+        wedge->type = getByType<WedgeType>(type);
+        wedge->color = StyleParser::color(element);
+        readSpreadOf(*wedge, WedgeType::DIMINUENDO);
+        system().wedges.push_back(wedge);
+        _state.open.wedges.add(wedge, id);
+    }
+}
+
+} // namespace velmora::notation

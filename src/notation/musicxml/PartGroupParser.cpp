@@ -1,0 +1,124 @@
+#include "notation/musicxml/PartGroupParser.h"
+
+#include <utility>
+
+namespace velmora::notation {
+
+using namespace XMLUtil;
+
+namespace {
+
+MidiInstrumentModel readMidiInstrument(XmlElement element)
+{
+    const auto integer = [&](const char* name) { return getXMLValueInt(element.childText(name), 0); };
+    MidiInstrumentModel instrument;
+    instrument.id = getXMLValueString(element.attribute("id"));
+    instrument.name = element.child("midi-name").text();
+    instrument.channel = integer("midi-channel");
+    instrument.bank = integer("midi-bank");
+    instrument.program = integer("midi-program");
+    instrument.volume = integer("volume");
+    instrument.unpitched = toUint(element.child("midi-unpitched").text());
+    instrument.pan = toNumber(element.child("pan").text());
+    instrument.elevation = toNumber(element.child("elevation").text());
+    return instrument;
+}
+
+} // namespace
+
+void PartGroupParser::parse(XmlElement partList)
+{
+    for (const XmlElement child : partList.children()) {
+        if (child.name() == "part-group")
+            readGroup(child);
+        else if (child.name() == "score-part")
+            readPart(child);
+    }
+    closeGroup();
+}
+
+void PartGroupParser::readGroup(XmlElement element)
+{
+    const std::string_view number = element.attribute("number").value_or("");
+    const bool starts = element.attribute("type") == "start";
+    if (!_openGroup) {
+        _openGroupNumber = number;
+        if (starts)
+            openGroup(element);
+    } else if (number != _openGroupNumber) {
+        if (starts)
+            throw EngravoParseError("Nested part groups are not currently supported.");
+    } else if (!starts) {
+        closeGroup();
+    }
+}
+
+void PartGroupParser::openGroup(XmlElement element)
+{
+    PartGroupModel group{
+        .groupBarline = element.childText("group-barline") == "yes",
+        .groupTime = static_cast<bool>(element.child("group-time")),
+        .name = readName<PartGroupNameModel>(element.child("group-name"), element.child("group-name-display")),
+        .score = &_score};
+    if (group.groupBarline)
+        group.groupBarlineColor = StyleParser::color(element.child("group-barline")).color;
+    readEnum(group.symbol, element.childText("group-symbol"));
+    if (group.symbol != GroupSymbolType::NONE)
+        group.symbolColor = StyleParser::color(element.child("group-symbol"));
+    _openGroup = _score.add(std::move(group));
+}
+
+void PartGroupParser::closeGroup()
+{
+    if (PartGroupModel* group = std::exchange(_openGroup, nullptr); group && !group->parts.empty())
+        _score.partGroups.push_back(group);
+}
+
+void PartGroupParser::readPart(XmlElement element)
+{
+    const bool standsAlone = !_openGroup;
+    if (standsAlone)
+        openGroup({});
+
+    PartModel* part = _score.add(
+        PartModel{.partGroup = _openGroup,
+                  .abbreviation = readName<PartAbbreviationModel>(element.child("part-abbreviation"),
+                                                                  element.child("part-abbreviation-display")),
+                  .name = readName<PartNameModel>(element.child("part-name"), element.child("part-name-display")),
+                  .staffLayout = &_score.appearance.staffLayout});
+    readInstruments(element, *part);
+    _openGroup->parts.push_back(part);
+
+    const std::string id = getXMLValueString(element.attribute("id"));
+    if (!_state.parts.emplace(id, PartParseState{.id = id, .part = part}).second)
+        throw EngravoParseError("The part list declares the part \"" + id + "\" twice.");
+
+    if (standsAlone)
+        closeGroup();
+}
+
+void PartGroupParser::readInstruments(XmlElement element, PartModel& part)
+{
+    for (const XmlElement midi : element.children("midi-instrument"))
+        part.instruments.push_back(_score.add(readMidiInstrument(midi)));
+
+    for (const XmlElement written : element.children("score-instrument")) {
+        const std::string_view id = written.attribute("id").value_or("");
+        InstrumentModel* instrument = part.getInstrumentById(id);
+        if (!instrument)
+            instrument = part.instruments.emplace_back(_score.add<InstrumentModel>());
+        instrument->id = id;
+        instrument->name = written.child("instrument-name").text();
+        instrument->abbreviation = written.child("instrument-abbreviation").text();
+    }
+}
+
+template <typename Name>
+std::optional<Name> PartGroupParser::readName(XmlElement name, XmlElement display) const
+{
+    if (!name)
+        return std::nullopt;
+    return Name{std::string(name.text()), _state.style.textFormat(name.text().empty() ? XmlElement() : display)};
+}
+
+} // namespace velmora::notation

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "notation/musicxml/MeasureParser.h"
+
+namespace velmora::notation {
+
+/// Reads the parts of a document into systems and measure slices. The first part decides which measures there are
+/// and where the lines break.
+class ScoreParser {
+public:
+    ScoreParser(ScoreModel& score, Scaler scaler) : _score(score), _state{score, scaler} {}
+
+    void parse(XmlElement root);
+
+private:
+    /// For each measure of the first part, the measures of all parts that go with it.
+    using Columns = std::vector<std::vector<PartMeasure>>;
+
+    Columns alignParts(XmlElement root);
+    PartParseState& declaredPart(XmlElement part);
+    void readSystems(const Columns& columns);
+    void openSystem();
+    void closeSystem();
+    void setAbsoluteTiming();
+
+    ScoreModel& _score;
+    ParseState _state;
+};
+
+} // namespace velmora::notation

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "notation/render/Views.h"
+#include "notation/render/state/ChordSliceState.h"
+#include "notation/render/state/ChordState.h"
+#include "notation/render/state/MeasureSliceState.h"
+#include "notation/render/state/SystemState.h"
+
+#include <memory>
+#include <vector>
+
+namespace velmora::notation {
+
+/// Finds what a render made for each part of a score. A state is made on first request; a view is null until it has
+/// been drawn. The entries of a score last until the render of another score completes.
+class EngravoLocator {
+public:
+    EngravoLocator();
+    ~EngravoLocator();
+    EngravoLocator(const EngravoLocator&) = delete;
+    EngravoLocator& operator=(const EngravoLocator&) = delete;
+
+    SystemState& getStateBySystem(const SystemModel& system);
+    MeasureSliceState& getStateByMeasureSlice(const MeasureSliceModel& measure);
+    ChordSliceState& getStateByChordSlice(const ChordSliceModel& slice);
+    ChordState& getStateByChord(const ChordModel& chord);
+    NoteState& getStateByNote(const NoteModel& note);
+
+    std::shared_ptr<ScoreView> getViewByScore(const ScoreModel& score) const;
+    std::shared_ptr<SystemView> getViewBySystem(const SystemModel& system) const;
+    std::shared_ptr<ChordSliceView> getViewByChordSlice(const ChordSliceModel& slice) const;
+    /// Whole rests, hidden notes and notes whose pass failed have none.
+    std::shared_ptr<NoteView> getViewByNote(const NoteModel& note) const;
+    std::shared_ptr<DisplayNode> getViewByFingering(const FingeringModel& fingering) const;
+
+    void setViewByScore(std::shared_ptr<ScoreView> view, const ScoreModel& score);
+    void setViewBySystem(std::shared_ptr<SystemView> view, const SystemModel& system);
+    void setViewByChordSlice(std::shared_ptr<ChordSliceView> view, const ChordSliceModel& slice);
+    void setViewByNote(std::shared_ptr<NoteView> view, const NoteModel& note);
+    /// A fingering does not know its score, so its chord has to tell.
+    void setViewByFingering(std::shared_ptr<DisplayNode> view, const FingeringModel& fingering,
+                            const ChordModel& chord);
+
+    void forgetAllBut(const ScoreModel& score);
+
+private:
+    struct Entries;
+
+    Entries& entriesOf(const ScoreModel& score);
+    template <typename Views, typename Model>
+    typename Views::mapped_type findView(Views Entries::*views, const Model& model) const;
+
+    std::vector<std::unique_ptr<Entries>> _scores;
+};
+
+} // namespace velmora::notation

@@ -1,0 +1,52 @@
+#include "notation/render/engravers/EngraverBase.h"
+
+#include <algorithm>
+
+namespace velmora::notation {
+
+double SystemEngraverBase::staffLinesEnd() const
+{
+    const PageLayoutModel& page = _appearance.pageLayout;
+    return page.pageWidth - page.pageLeftMargin - page.pageRightMargin - _system.systemLayout->rightMargin;
+}
+
+const StaffModel* SystemEngraverBase::staffBeside(const StaffModel& staff, bool above) const
+{
+    const auto& staves = _score.staves();
+    const auto place = std::ranges::find(staves, &staff) - staves.begin() + (above ? -1 : 1);
+    return place >= 0 && place < std::ssize(staves) ? staves[place] : nullptr;
+}
+
+void ChordSliceEngraverBase::addToChord(const ChordModel& chord, const std::shared_ptr<DisplayNode>& node) const
+{
+    stateOf(chord).metrics.augmentBoundsByView(_sliceView.addChild(node));
+}
+
+std::size_t countVoicesAt(const ChordModel& chord)
+{
+    const ChordSliceModel& slice = *chord.chordSlice;
+    return slice.measureSlice->getVoicesOnDivision(slice.startDivisionIndex, *chord.staff).size();
+}
+
+void placeFromLeft(DisplayNode& symbol, double left, double y)
+{
+    symbol.setPosition({left + symbol.width() / 2, y});
+}
+
+Graphics& withPen(DisplayNode& node, const Pen& pen)
+{
+    Graphics& graphics = node.graphics();
+    graphics.setPen(pen);
+    graphics.clearFill();
+    return graphics;
+}
+
+Graphics& withFill(DisplayNode& node, const QColor& color)
+{
+    Graphics& graphics = node.graphics();
+    graphics.clearPen();
+    graphics.setFill(color);
+    return graphics;
+}
+
+} // namespace velmora::notation

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "notation/render/EngravoLocator.h"
+#include "notation/render/glyphs/IGlyphLib.h"
+
+namespace velmora::notation {
+
+/// What every pass has at hand. An engraver lives for one call of its `render`.
+class EngraverBase {
+protected:
+    EngraverBase(ScoreModel& score, SystemState& systemState, EngravoLocator& locator, IGlyphLib& glyphLib)
+        : _score(score), _systemState(systemState), _locator(locator), _glyphLib(glyphLib)
+    {}
+
+    double lineY(const StaffModel& staff, double line) const { return _systemState.getLineY(staff, line); }
+    double topLineY(const StaffModel& staff) const { return lineY(staff, staff.numLines); }
+    double bottomLineY(const StaffModel& staff) const { return lineY(staff, 1); }
+
+    ChordState& stateOf(const ChordModel& chord) const { return _locator.getStateByChord(chord); }
+    MeasureSliceState& stateOf(const MeasureSliceModel& measure) const
+    {
+        return _locator.getStateByMeasureSlice(measure);
+    }
+    /// Null for no note and for one that was not drawn.
+    const NoteView* viewOf(const NoteModel* note) const { return note ? _locator.getViewByNote(*note).get() : nullptr; }
+
+    ScoreModel& _score;
+    const ScoreAppearanceModel& _appearance = _score.appearance;
+    const double _space = _appearance.staffLineSpace;
+    SystemState& _systemState;
+    EngravoLocator& _locator;
+    IGlyphLib& _glyphLib;
+};
+
+/// A pass over a whole system, in the coordinates of its view.
+class SystemEngraverBase : public EngraverBase {
+public:
+    SystemEngraverBase(SystemModel& system, SystemState& systemState, SystemView& systemView, EngravoLocator& locator,
+                       IGlyphLib& glyphLib)
+        : EngraverBase(*system.score, systemState, locator, glyphLib), _system(system), _systemView(systemView)
+    {}
+
+protected:
+    bool isInSystem(const ChordModel& chord) const { return chord.chordSlice->measureSlice->system == &_system; }
+    /// Where the view of the chord's slice stands; the chord must be in this system.
+    QPointF sliceOrigin(const ChordModel& chord) const
+    {
+        return _locator.getViewByChordSlice(*chord.chordSlice)->position();
+    }
+    /// Where the music begins, after the opening clefs and signatures.
+    double contentLeft() const { return stateOf(*_system.measureSlices.front()).getLeft(true); }
+    double staffLinesEnd() const;
+    /// The next staff on that side, or null at the edge of the system.
+    const StaffModel* staffBeside(const StaffModel& staff, bool above) const;
+
+    SystemModel& _system;
+    SystemView& _systemView;
+};
+
+/// A pass over one chord slice, in the coordinates of its view.
+class ChordSliceEngraverBase : public EngraverBase {
+public:
+    ChordSliceEngraverBase(ChordSliceModel& slice, ChordSliceState& sliceState, ChordSliceView& sliceView,
+                           EngravoLocator& locator, IGlyphLib& glyphLib)
+        : EngraverBase(*slice.measureSlice->system->score, locator.getStateBySystem(*slice.measureSlice->system),
+                       locator, glyphLib),
+          _slice(slice), _sliceState(sliceState), _sliceView(sliceView)
+    {}
+
+protected:
+    /// Adds something to the slice that later marks of the chord must keep clear of.
+    void addToChord(const ChordModel& chord, const std::shared_ptr<DisplayNode>& node) const;
+
+    ChordSliceModel& _slice;
+    ChordSliceState& _sliceState;
+    ChordSliceView& _sliceView;
+};
+
+inline bool hasStemUp(const ChordModel& chord)
+{
+    return chord.stemDirection == DirectionType::UP;
+}
+
+inline bool isHalfOrWhole(const NoteModel& note)
+{
+    return note.type == NoteType::HALF || note.type == NoteType::WHOLE;
+}
+
+/// A value of the score where it gives one.
+inline double givenOr(double value, double fallback)
+{
+    return std::isnan(value) ? fallback : value;
+}
+
+/// The voices that sound on the chord's staff as it starts.
+std::size_t countVoicesAt(const ChordModel& chord);
+
+/// Puts the left edge of a symbol, whose origin is its middle, at `left`.
+void placeFromLeft(DisplayNode& symbol, double left, double y);
+
+/// The drawing of a node, set for lines alone or for fills alone.
+Graphics& withPen(DisplayNode& node, const Pen& pen);
+Graphics& withFill(DisplayNode& node, const QColor& color = Qt::black);
+
+inline Pen buttPen(double thickness, const QColor& color = Qt::black)
+{
+    return {.width = thickness, .color = color, .cap = Qt::FlatCap};
+}
+
+} // namespace velmora::notation

@@ -1,0 +1,26 @@
+#include "notation/render/engravers/marks/ArticulationEngraverHelper.h"
+
+namespace velmora::notation {
+
+namespace {
+
+/// In staff spaces.
+constexpr double GAP = 0.5;
+
+} // namespace
+
+double ArticulationEngraverHelper::getXAnchorNotePreferred(const ChordModel& chord) const
+{
+    const NoteView* head = viewOf(stateOf(chord).proximityCursor().farthestFromFlags());
+    return head ? head->x() : _locator.getStateByChordSlice(*chord.chordSlice).xAnchor;
+}
+
+double ArticulationEngraverHelper::getClearY(const ChordModel& chord, bool above) const
+{
+    const std::optional<QRectF>& bounds = stateOf(chord).metrics.bounds;
+    if (above)
+        return std::min(topLineY(*chord.staff), bounds ? bounds->top() : Infinity) - GAP * _space;
+    return std::max(bottomLineY(*chord.staff), bounds ? bounds->bottom() : -Infinity) + GAP * _space;
+}
+
+} // namespace velmora::notation

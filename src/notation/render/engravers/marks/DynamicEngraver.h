@@ -1,0 +1,18 @@
+#pragma once
+
+#include "notation/render/engravers/EngraverBase.h"
+
+namespace velmora::notation {
+
+class DynamicEngraver : public SystemEngraverBase {
+public:
+    using SystemEngraverBase::SystemEngraverBase;
+    void render();
+
+private:
+    void drawDynamic(const DynamicModel& dynamic);
+    double getXPos(const DynamicModel& dynamic, const Glyph& glyph) const;
+    double getYPos(const DynamicModel& dynamic, const StaffModel& staff) const;
+};
+
+} // namespace velmora::notation

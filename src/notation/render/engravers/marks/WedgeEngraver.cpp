@@ -1,0 +1,59 @@
+#include "notation/render/engravers/marks/WedgeEngraver.h"
+
+namespace velmora::notation {
+
+namespace {
+
+/// In staff spaces.
+constexpr double DEFAULT_SPREAD = 1.5;
+constexpr double WEDGE_BREAK_LARGE_SPREAD = 1.8;
+constexpr double WEDGE_BREAK_SMALL_SPREAD = 0.6;
+constexpr double WEDGE_OUTSIDE_SYSTEM_GAP = 0.5;
+
+} // namespace
+
+void WedgeEngraver::render()
+{
+    for (const WedgeModel* wedge : _system.wedges)
+        if (const StaffModel* staff = _score.getStaffByIndex(wedge->staffIndex);
+            staff && wedge->endPoint && wedge->type)
+            renderWedge(*wedge, *staff);
+}
+
+void WedgeEngraver::renderWedge(const WedgeModel& wedge, const StaffModel& staff)
+{
+    const std::optional<double> start = getX(wedge.startPoint);
+    const std::optional<double> end = getX(*wedge.endPoint);
+    const double left = std::ceil(start.value_or(contentLeft()));
+    const double right = std::floor(end.value_or(stateOf(*_system.measureSlices.back()).getRight()));
+
+    const double spread = givenOr(wedge.spread, DEFAULT_SPREAD * _space);
+    const auto opening = [&](bool isWideEnd, bool isBroken) {
+        if (isBroken)
+            return (isWideEnd ? WEDGE_BREAK_LARGE_SPREAD : WEDGE_BREAK_SMALL_SPREAD) * _space;
+        return isWideEnd ? spread : 0;
+    };
+    const bool grows = wedge.type == WedgeType::CRESCENDO;
+    const double y = getY(staff, wedge.placement == PlacementType::ABOVE, spread);
+
+    Graphics& graphics = withPen(_systemView, buttPen(_appearance.wedgeLineThickness, qtColor(wedge.color)));
+    for (const double side : {-0.5, 0.5})
+        graphics.drawLine({left, y + side * opening(!grows, !start)}, {right, y + side * opening(grows, !end)});
+}
+
+std::optional<double> WedgeEngraver::getX(const WedgePointModel& point) const
+{
+    if (point.measureSlice->system != &_system)
+        return std::nullopt;
+    return stateOf(*point.measureSlice).getXForDivision(point.divisionIndex);
+}
+
+double WedgeEngraver::getY(const StaffModel& staff, bool above, double spread) const
+{
+    if (const StaffModel* neighbour = staffBeside(staff, above))
+        return _systemState.getStavesMiddleY(staff, *neighbour);
+    const double distance = spread / 2 + WEDGE_OUTSIDE_SYSTEM_GAP * _space;
+    return above ? topLineY(staff) - distance : bottomLineY(staff) + distance;
+}
+
+} // namespace velmora::notation

@@ -1,0 +1,91 @@
+#include "notation/render/engravers/notes/AccidentalEngraver.h"
+
+namespace velmora::notation {
+
+namespace {
+
+constexpr double COLUMN_SPACING = 2;
+/// Accidentals a seventh apart clear each other.
+constexpr double CLEAR_SPAN = 3;
+
+} // namespace
+
+void AccidentalEngraver::render()
+{
+    std::vector<DisplayNode*> groups;
+    double widest = 0;
+    for (const StaffModel* staff : _score.staves()) {
+        if (auto notes = notesWithAccidentals(*staff); !notes.empty()) {
+            groups.push_back(&_sliceView.addChild(drawColumns(assignColumns(std::move(notes)))));
+            widest = std::max(widest, groups.back()->width());
+        }
+    }
+
+    const double end = _sliceState.xCursor.max() + widest;
+    for (DisplayNode* group : groups)
+        group->setX(end - group->width());
+    _sliceState.xCursor.setXForAllStaves(end);
+}
+
+std::vector<NoteModel*> AccidentalEngraver::notesWithAccidentals(const StaffModel& staff) const
+{
+    std::vector<NoteModel*> notes;
+    for (const ChordModel* chord : _slice.chords)
+        if (chord->staff == &staff)
+            for (NoteModel* note : chord->visibleNonRestNotes())
+                if (note->accidental)
+                    notes.push_back(note);
+    return notes;
+}
+
+AccidentalEngraver::AccidentalColumns AccidentalEngraver::assignColumns(std::vector<NoteModel*> notes)
+{
+    sortTopToBottom(notes);
+    const auto takeLowest = [&] {
+        NoteModel* lowest = notes.back();
+        notes.pop_back();
+        return lowest;
+    };
+
+    const double topLine = notes.front()->line();
+    AccidentalColumns columns{{notes.front()}};
+    notes.erase(notes.begin());
+    if (notes.empty())
+        return columns;
+
+    NoteModel* bottom = takeLowest();
+    if (topLine - bottom->line() < CLEAR_SPAN) {
+        columns.push_back({bottom});
+    } else if (!notes.empty() && notes.back()->line() - bottom->line() == 0.5) {
+        // The upper note of a second stands on the right, so its accidental does too.
+        columns.front().push_back(takeLowest());
+        columns.push_back({bottom});
+    } else {
+        columns.front().push_back(bottom);
+    }
+    for (NoteModel* inner : notes)
+        columns.push_back({inner});
+    return columns;
+}
+
+std::shared_ptr<DisplayNode> AccidentalEngraver::drawColumns(const AccidentalColumns& columns) const
+{
+    auto group = std::make_shared<DisplayNode>();
+    double x = 0;
+    for (auto column = columns.rbegin(); column != columns.rend(); ++column) {
+        const std::size_t first = group->children().size();
+        double width = 0;
+        for (const NoteModel* note : *column) {
+            Glyph& glyph = group->addChild(_glyphLib.getGlyphForAccidentalType(note->accidental->type));
+            glyph.setY(lineY(*note->chord->staff, note->line()));
+            width = std::max(width, glyph.width());
+        }
+        // The signs end in the middle of their column, whose other half is the gap to the note.
+        for (const auto& glyph : std::span(group->children()).subspan(first))
+            glyph->setX(x + (width - glyph->width()) / 2);
+        x += width + COLUMN_SPACING;
+    }
+    return group;
+}
+
+} // namespace velmora::notation

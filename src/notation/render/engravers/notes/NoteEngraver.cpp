@@ -1,0 +1,172 @@
+#include "notation/render/engravers/notes/NoteEngraver.h"
+
+#include "notation/model/PitchUtil.h"
+
+#include <algorithm>
+
+namespace velmora::notation {
+
+namespace {
+
+constexpr double GRACE_COLUMN_EXTRA = 8;
+constexpr double CROSSED_VOICES_EXTRA = 1;
+
+bool isOtherVoiceOfStaff(const NoteModel& note, const NoteModel& other)
+{
+    return other.chord->staff == note.chord->staff && other.chord->voiceIndex != note.chord->voiceIndex;
+}
+
+/// Diatonic steps from the second pitch up to the first.
+double stepsBetween(const PitchModel& first, const PitchModel& second)
+{
+    const auto steps = [](const PitchModel& pitch) {
+        return pitch.octave * 7.0 + PitchUtil::getStepIndex(pitch.keyStep).value_or(0);
+    };
+    return steps(first) - steps(second);
+}
+
+bool canShareNotehead(const NoteModel& first, const NoteModel& second)
+{
+    return first.numDots == second.numDots && isHalfOrWhole(first) == isHalfOrWhole(second);
+}
+
+/// Even voices keep above the others and odd ones below.
+double restLineBeside(const NoteModel& rest, double otherLine)
+{
+    const double distance = isHalfOrWhole(rest) ? 2 : 3;
+    if (rest.chord->voiceIndex % 2 == 1)
+        return otherLine >= 4 ? 1 : otherLine - distance;
+    return otherLine < 2 ? 4 : otherLine + distance;
+}
+
+void turnStemByVoice(ChordModel& chord)
+{
+    const DirectionType direction = chord.voiceIndex % 2 == 0 ? DirectionType::UP : DirectionType::DOWN;
+    chord.stemDirection = direction;
+    if (!chord.beamGroup)
+        return;
+    for (const BeamModel* beam : chord.beamGroup->beams)
+        for (ChordModel* beamed : beam->chords)
+            if (beamed->voiceIndex == chord.voiceIndex)
+                beamed->stemDirection = direction;
+}
+
+} // namespace
+
+void NoteEngraver::render()
+{
+    for (const ChordModel* chord : _slice.chords)
+        assignColumns(*chord);
+    fixVoiceStems();
+
+    placeColumn(_left);
+    _sliceState.xAnchor = _sliceState.xCursor.max();
+    placeColumn(_center, _addExtraCenterRightPadding ? CROSSED_VOICES_EXTRA : 0);
+    placeColumn(_right);
+}
+
+void NoteEngraver::assignColumns(const ChordModel& chord)
+{
+    std::ranges::copy_if(chord.notes, std::back_inserter(_center), &NoteModel::isRest);
+
+    // Seconds alternate sides of the stem, starting from the end away from its tip.
+    const bool up = hasStemUp(chord);
+    const auto notes = stateOf(chord).directionCursor().notes;
+    double lastCentredLine = NaN;
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        NoteModel* note = notes[up ? notes.size() - 1 - i : i];
+        const bool clashes = std::abs(note->line() - lastCentredLine) <= 0.5;
+        (!clashes ? _center : up ? _right : _left).push_back(note);
+        lastCentredLine = clashes ? NaN : note->line();
+    }
+}
+
+void NoteEngraver::fixVoiceStems()
+{
+    for (ChordModel* chord : _slice.chords)
+        if (chord->isPlayable() && countVoicesAt(*chord) > 1)
+            turnStemByVoice(*chord);
+
+    Column displaced;
+    Column graces;
+    for (const Column* column : {&_left, &_center, &_right}) {
+        for (NoteModel* note : *column) {
+            if (note->isRest)
+                placeRest(*note);
+            if (needsDisplacement(*note))
+                displaced.push_back(note);
+            if (note->isGrace)
+                graces.push_back(note);
+        }
+    }
+
+    const auto moveFromCenter = [this](const Column& notes, Column& to) {
+        for (NoteModel* note : notes)
+            if (std::erase(_center, note) > 0)
+                to.push_back(note);
+    };
+    moveFromCenter(displaced, _right);
+    moveFromCenter(graces, _left);
+}
+
+void NoteEngraver::placeRest(NoteModel& rest) const
+{
+    for (const NoteModel* other : _center)
+        if (other->printObject && isOtherVoiceOfStaff(rest, *other))
+            rest.restPlacement = restLineBeside(rest, other->line());
+}
+
+bool NoteEngraver::needsDisplacement(const NoteModel& note)
+{
+    if (!note.pitch)
+        return false;
+
+    bool displace = false;
+    for (const Column* column : {&_left, &_center, &_right}) {
+        for (const NoteModel* other : *column) {
+            if (!other->pitch || !isOtherVoiceOfStaff(note, *other))
+                continue;
+            const double steps = stepsBetween(*note.pitch, *other->pitch);
+            const bool givesWay = note.chord->voiceIndex > other->chord->voiceIndex;
+            if (steps == 0) {
+                displace |= givesWay && !canShareNotehead(note, *other);
+                break;
+            }
+            if (givesWay && steps >= -1) {
+                _addExtraCenterRightPadding |= steps > 0;
+                displace = true;
+                break;
+            }
+        }
+    }
+    return displace;
+}
+
+void NoteEngraver::placeColumn(const Column& column, double padding)
+{
+    std::optional<double> advance;
+    for (NoteModel* note : column) {
+        if (note->isRest)
+            continue;
+        const double width = placeNote(*note).width();
+        advance = std::min(advance.value_or(width), width) + (note->isGrace ? GRACE_COLUMN_EXTRA : 0);
+    }
+    if (advance)
+        _sliceState.xCursor.setXForAllStaves(_sliceState.xCursor.max() + *advance + padding);
+}
+
+const NoteView& NoteEngraver::placeNote(NoteModel& note)
+{
+    const ChordModel& chord = *note.chord;
+    const auto view = std::make_shared<NoteView>(note);
+    view->addChild(note.isGrace ? _glyphLib.getGlyph(hasStemUp(chord) ? GlyphType::GRACE_UP : GlyphType::GRACE_DOWN)
+                                : _glyphLib.getGlyphForNoteType(note.type));
+    const double line = note.line();
+    placeFromLeft(*view, _sliceState.xCursor.max(), lineY(*chord.staff, line));
+    _locator.setViewByNote(view, note);
+    _sliceState.getStaffUsage(*chord.staff).setLineUsed(line);
+    addToChord(chord, view);
+    return *view;
+}
+
+} // namespace velmora::notation

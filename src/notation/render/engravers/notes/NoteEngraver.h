@@ -1,0 +1,32 @@
+#pragma once
+
+#include "notation/render/engravers/EngraverBase.h"
+
+namespace velmora::notation {
+
+/// Draws the noteheads of a slice in up to three columns. Where voices share a staff it also turns their stems apart
+/// and moves their rests out of the way.
+class NoteEngraver : public ChordSliceEngraverBase {
+public:
+    using ChordSliceEngraverBase::ChordSliceEngraverBase;
+    void render();
+
+private:
+    using Column = std::vector<NoteModel*>;
+
+    void assignColumns(const ChordModel& chord);
+    void fixVoiceStems();
+    void placeRest(NoteModel& rest) const;
+    bool needsDisplacement(const NoteModel& note);
+    void placeColumn(const Column& column, double padding = 0);
+    const NoteView& placeNote(NoteModel& note);
+
+    /// Grace notes, and the lower note of a second under a stem that points down.
+    Column _left;
+    /// Holds the rests too, though they are drawn by another pass.
+    Column _center;
+    Column _right;
+    bool _addExtraCenterRightPadding = false;
+};
+
+} // namespace velmora::notation

@@ -1,0 +1,31 @@
+#include "notation/render/engravers/signs/ChordSliceMetaEngraver.h"
+
+#include "notation/render/engravers/signs/SignEngravers.h"
+
+namespace velmora::notation {
+
+namespace {
+
+constexpr double ELEMENT_SPACING = 4;
+
+} // namespace
+
+void ChordSliceMetaEngraver::render()
+{
+    // A change on the first slice has been drawn before the barline.
+    if (&_slice == _slice.measureSlice->chordSlices.front())
+        return;
+
+    const double x = _sliceState.xCursor.max();
+    double widest = 0;
+    for (const StaffModel* staff : _score.staves()) {
+        if (const ChordModel* chord = _slice.getFirstChordByStaff(*staff); chord && chord->clefChanged) {
+            const double width =
+                ClefEngraver(*this).render(_sliceView, *chord->clef, x, *staff, ClefEngraver::CUE_SCALE);
+            widest = std::max(widest, width + ELEMENT_SPACING);
+        }
+    }
+    _sliceState.xCursor.setXForAllStaves(x + widest);
+}
+
+} // namespace velmora::notation

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "notation/render/engravers/EngraverBase.h"
+
+#include <unordered_set>
+
+namespace velmora::notation {
+
+/// Draws syllables verse under verse, then the lines that hold them and the hyphens that join them.
+class LyricEngraver : public SystemEngraverBase {
+public:
+    using SystemEngraverBase::SystemEngraverBase;
+    void render();
+
+private:
+    void renderVerticalLyricGroup(const ChordModel& chord, bool above);
+    /// The baseline of the first verse.
+    double getGroupYCursor(const StaffModel& staff, bool above, double groupHeight) const;
+    double getLyricX(const LyricModel& lyric) const;
+    void drawExtensionLine(const LyricModel& lyric);
+    void hyphenate(const LyricWordModel& word);
+    /// Null for a syllable that is not drawn in this system.
+    const TextLine* textHere(const LyricModel& lyric) const;
+
+    /// In order of appearance.
+    std::vector<const LyricWordModel*> _words;
+    std::unordered_set<const LyricWordModel*> _knownWords;
+};
+
+} // namespace velmora::notation

@@ -1,0 +1,70 @@
+#include "notation/render/engravers/text/WordsEngraver.h"
+
+#include "platform/display/Markup.h"
+
+#include <algorithm>
+
+namespace velmora::notation {
+
+namespace {
+
+/// In staff spaces.
+constexpr double WORDS_SYSTEM_PADDING = 1;
+constexpr double LEFT_SHIFT = 2;
+constexpr double DEFAULT_FONT_SIZE = 14;
+
+} // namespace
+
+void WordsEngraver::render()
+{
+    std::vector<const WordsModel*> description;
+    for (const MeasureSliceModel* measure : _system.measureSlices) {
+        for (const BoundlessDirection& direction : measure->boundlessDirections) {
+            const auto* words = std::get_if<WordsModel>(&direction);
+            if (!words)
+                continue;
+            FontModel& font = *words->textFormat.printStyle.font;
+            font.size = font.getFontSizeWithDefault(DEFAULT_FONT_SIZE);
+            if (isDescription(*words))
+                description.push_back(words);
+            else
+                drawWords(*words);
+        }
+    }
+
+    std::ranges::stable_sort(description, {}, [](const WordsModel* words) { return words->position.defaultY; });
+    for (const WordsModel* words : description)
+        _score.text.push_back(words->text);
+}
+
+bool WordsEngraver::isDescription(const WordsModel& words) const
+{
+    return _score.noDescriptionProvided && _system.index == 0 && words.position.defaultY < 0;
+}
+
+void WordsEngraver::drawWords(const WordsModel& words)
+{
+    const StaffModel* staff = _score.getStaffByIndex(words.staffIndex);
+    if (!staff)
+        return;
+    const PrintStyleModel& style = words.textFormat.printStyle;
+    const auto text =
+        _glyphLib.getTextFlowByModels(markupOfText(QString::fromStdString(words.text)), *style.font, style.color);
+    text->setPosition({getXPos(words), getYPos(words, *staff)});
+    _systemView.addChild(text);
+}
+
+double WordsEngraver::getXPos(const WordsModel& words) const
+{
+    const double x = stateOf(*words.measureSlice).getXForDivision(words.divisionIndex) - LEFT_SHIFT;
+    return std::ceil(givenOr(words.position.defaultX, x) + givenOr(words.position.relativeX, 0));
+}
+
+double WordsEngraver::getYPos(const WordsModel& words, const StaffModel& staff) const
+{
+    const double padding = WORDS_SYSTEM_PADDING * _space;
+    const double y = words.placement == PlacementType::ABOVE ? topLineY(staff) - padding : bottomLineY(staff) + padding;
+    return y + givenOr(words.position.defaultY, 0) + givenOr(words.position.relativeY, 0);
+}
+
+} // namespace velmora::notation

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "notation/render/engravers/EngraverBase.h"
+
+namespace velmora::notation {
+
+/// Draws text directions. Those above the first system become the score's description instead, if it needs one.
+class WordsEngraver : public SystemEngraverBase {
+public:
+    using SystemEngraverBase::SystemEngraverBase;
+    void render();
+
+private:
+    bool isDescription(const WordsModel& words) const;
+    void drawWords(const WordsModel& words);
+    double getXPos(const WordsModel& words) const;
+    double getYPos(const WordsModel& words, const StaffModel& staff) const;
+};
+
+} // namespace velmora::notation

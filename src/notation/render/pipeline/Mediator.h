@@ -1,0 +1,30 @@
+#pragma once
+
+#include "notation/render/EngravoEvents.h"
+
+#include <memory>
+#include <vector>
+
+namespace velmora::notation {
+
+/// Carries out the render tasks of one view. Mediators form a tree beside that of their views, in which each level
+/// is of one class.
+class Mediator {
+public:
+    using List = std::vector<std::shared_ptr<Mediator>>;
+
+    virtual ~Mediator() = default;
+
+    /// A task that it has no handler for draws nothing.
+    virtual void handle(RenderEvent::Type task) = 0;
+
+    /// In the order in which their views were added.
+    const List& children() const { return _children; }
+    void addChild(std::shared_ptr<Mediator> child) { _children.push_back(std::move(child)); }
+    void removeChild(const std::shared_ptr<Mediator>& child) { std::erase(_children, child); }
+
+private:
+    List _children;
+};
+
+} // namespace velmora::notation

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "notation/render/pipeline/Mediator.h"
+#include "platform/core/Scope.h"
+#include "platform/display/DisplayNode.h"
+
+#include <unordered_map>
+
+namespace velmora::notation {
+
+class EngravoLocator;
+class IGlyphLib;
+
+/// Gives a view its mediator for as long as it lies inside the context view.
+class MediatorMap {
+public:
+    MediatorMap(EngravoLocator& locator, IGlyphLib& glyphLib) : _locator(locator), _glyphLib(glyphLib) {}
+
+    /// For views of exactly the class `View`. What lies inside a view that is not mapped is not looked at.
+    template <typename View, typename ViewMediator>
+    void mapView()
+    {
+        _mappings.push_back({&typeid(View), [this](DisplayNode& view) -> std::shared_ptr<Mediator> {
+                                 return std::make_shared<ViewMediator>(
+                                     std::static_pointer_cast<View>(view.shared_from_this()), _locator, _glyphLib);
+                             }});
+    }
+
+    void setContextView(std::shared_ptr<DisplayNode> view);
+    std::shared_ptr<Mediator> getMediatorForView(const DisplayNode* view) const;
+
+private:
+    struct Mapping {
+        const std::type_info* viewClass;
+        std::function<std::shared_ptr<Mediator>(DisplayNode&)> makeMediator;
+    };
+
+    void addMediators(DisplayNode& view);
+    void removeMediators(const DisplayNode& view);
+
+    EngravoLocator& _locator;
+    IGlyphLib& _glyphLib;
+    std::vector<Mapping> _mappings;
+    std::shared_ptr<DisplayNode> _contextView;
+    std::unordered_map<const DisplayNode*, std::shared_ptr<Mediator>> _mediatorsByView;
+    Scope _scope;
+};
+
+} // namespace velmora::notation

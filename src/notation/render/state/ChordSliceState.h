@@ -1,0 +1,59 @@
+#pragma once
+
+#include "notation/model/ChordSliceModel.h"
+
+#include <QVarLengthArray>
+
+namespace velmora::notation {
+
+class EngravoLocator;
+
+/// How far each staff of a chord slice is filled. It only ever moves right.
+class XCursor {
+public:
+    explicit XCursor(qsizetype numStaves) : _xByStaff(numStaves) { std::ranges::fill(_xByStaff, 0); }
+
+    double max() const { return _max; }
+    /// NaN for a staff of another score.
+    double getXByStaff(const StaffModel& staff) const;
+    /// These two throw on a move to the left.
+    void setXByStaff(const StaffModel& staff, double x);
+    void setXForAllStaves(double x);
+
+private:
+    QVarLengthArray<double, 4> _xByStaff;
+    double _max = 0;
+};
+
+/// The positions of one staff that are taken in a chord slice.
+class StaffSpaceUsage {
+public:
+    void setLineUsed(double line);
+    bool isLineUsed(double line) const { return _usedSpaces.contains(line); }
+    /// The first free one of the four spaces, from `line` on; NaN when there is none.
+    double getNearestVacantLineSpace(double line, bool upward) const;
+
+private:
+    QVarLengthArray<double, 4> _usedSpaces;
+};
+
+/// What the passes over one chord slice leave for each other, in the coordinates of its view.
+class ChordSliceState {
+public:
+    ChordSliceState(const ChordSliceModel& slice, const EngravoLocator& locator);
+
+    XCursor xCursor;
+    /// The left edge of the main column of noteheads, which the layout puts on the slice's place in time.
+    double xAnchor = 0;
+
+    /// The anchor in the system view.
+    double getXRelativeToSystem() const;
+    StaffSpaceUsage& getStaffUsage(const StaffModel& staff) { return _usageByStaff.at(staff.index); }
+
+private:
+    const ChordSliceModel& _slice;
+    const EngravoLocator& _locator;
+    std::vector<StaffSpaceUsage> _usageByStaff;
+};
+
+} // namespace velmora::notation

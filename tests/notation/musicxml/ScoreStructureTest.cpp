@@ -1,0 +1,219 @@
+#include "notation/musicxml/ScoreText.h"
+
+#include <gmock/gmock.h>
+
+namespace velmora::notation {
+namespace {
+
+using namespace musicxml;
+using namespace testing;
+
+template <typename Range, typename Projection>
+auto each(const Range& range, Projection projection)
+{
+    std::vector<std::decay_t<std::invoke_result_t<Projection, typename Range::value_type>>> all;
+    std::ranges::transform(range, std::back_inserter(all), projection);
+    return all;
+}
+
+std::string withPartList(Text list, const std::vector<std::string>& ids)
+{
+    std::string parts;
+    for (Text id : ids)
+        parts += tag("part", measures({attributes() + note("C4")}), "id='" + id + "'");
+    return tag("score-partwise", tag("part-list", list) + parts);
+}
+
+TEST(ScoreStructure, ScalesLengthsAndFallsBackOnAnUnusableScaling)
+{
+    const std::pair<std::string, double> CASES[] = {
+        {"", 6.25},
+        {tag("millimeters", 7), 6.8898},
+        {tag("millimeters", 0) + tag("tenths", -1), 6.25},
+        {tag("millimeters", "wide"), 6.25},
+        {tag("millimeters", 1e300) + tag("tenths", 1e-300), 6.25},
+    };
+    for (const auto& [scaling, space] : CASES)
+        EXPECT_NEAR(
+            readScore(scoreText({measures({attributes()})}, tag("scaling", scaling)))->appearance.staffLineSpace, space,
+            1e-4)
+            << scaling;
+}
+
+TEST(ScoreStructure, SharesLayoutsUntilAPrintGivesItsOwn)
+{
+    const std::string defaults =
+        "<system-layout><system-distance>160</system-distance></system-layout><word-font font-size='20'/>"
+        "<appearance><line-width type='beam'>5</line-width><note-size type='cue'>60</note-size></appearance>";
+    const std::string print =
+        "<print "
+        "new-page='yes'><system-layout><system-margins><left-margin>70</left-margin><right-margin>30</right-margin>"
+        "</system-margins></system-layout><part-name-display><display-text>Section: "
+        "Intro</display-text></part-name-display></print>";
+    const auto score = readScore(scoreText({measures({NEW_SYSTEM + attributes(), "", print, ""})}, defaults));
+
+    ASSERT_THAT(each(score->systems, [](auto* system) { return system->measureSlices.size(); }), ElementsAre(2, 2));
+    EXPECT_EQ(score->systems[0]->systemLayout, &score->appearance.systemLayout);
+    EXPECT_THAT(*score->systems[1]->systemLayout, FieldsAre(0, 18.75, 100, 70));
+    EXPECT_EQ(score->measures()[2]->partNameDisplay->displayText->text, "Section: Intro");
+    EXPECT_EQ(score->appearance.harmonyFont.fontSize(), 20);
+    EXPECT_EQ(score->appearance.beamLineThickness, 3.125);
+    EXPECT_EQ(score->appearance.cueNotePercentSize, 0.6);
+}
+
+TEST(ScoreStructure, GroupsPartsAndFindsStavesByIndex)
+{
+    const auto score = readScore(withPartList(
+        "<score-part id='A'><score-instrument id='I'><instrument-name>Piano</instrument-name></score-instrument>"
+        "<midi-instrument id='I'><midi-channel>2</midi-channel></midi-instrument></score-part>"
+        "<part-group number='2' type='start'/><part-group number='2' type='stop'/>"
+        "<part-group number='1' type='start'><group-symbol>brace</group-symbol></part-group>"
+        "<score-part id='B'/><part-group number='1' type='start'/><score-part id='C'/>",
+        {"C", "A", "B"}));
+    ASSERT_THAT(each(score->partGroups, &PartGroupModel::numStaves), ElementsAre(1, 2));
+    EXPECT_EQ(score->partGroups[1]->symbol, GroupSymbolType::BRACE);
+    EXPECT_EQ(score->getStaffByIndex(0)->part, score->parts()[2]);
+    ASSERT_THAT(score->parts()[0]->instruments, SizeIs(1));
+    const auto& instrument = dynamic_cast<MidiInstrumentModel&>(*score->parts()[0]->instruments[0]);
+    EXPECT_EQ(instrument.name, "Piano");
+    EXPECT_EQ(instrument.channel, 2);
+}
+
+TEST(ScoreStructure, GivesMeasuresRisingIdsAndReadsEachOnce)
+{
+    const std::pair<std::vector<std::string>, std::vector<double>> CASES[] = {
+        {{"1", "X1", "", "2"}, {1, 1.1, 1.1 + 0.1, 2}},
+        {{"X1", "1"}, {0.1, 1}},
+        {{"0", "2.5"}, {0, 2}},
+        {{"3", "3a", "3", "4", "1"}, {3, 3.1, 3.1 + 0.1, 4, 4.1}},
+    };
+    for (const auto& [numbers, ids] : CASES) {
+        std::string part;
+        for (Text number : numbers)
+            part += measure(number, attributes() + note("C4"));
+        const auto score = readScore(scoreText({part, part + measure("99", note("C4"))}));
+        EXPECT_EQ(each(score->measures(), &MeasureSliceModel::id), ids);
+        EXPECT_THAT(notesOf(*score), SizeIs(2 * numbers.size()));
+    }
+}
+
+TEST(ScoreStructure, AMeasureLastsAsLongAsItsNotes)
+{
+    const std::pair<std::string, int> CASES[] = {
+        {note("C4"), 4},
+        {note("C4", 12) + note("D4", 0) + note("E4"), 16},
+        {note("C5", 16) + backup(16) + note("C4", 4, tag("voice", 2)), 16},
+        {forward(4) + note("C4"), 4},
+        {forward(6) + backup(6), 6},
+        {"", 12},
+        {tag("attributes", "<time><beats>3+2</beats><beat-type>8</beat-type></time>"), 16},
+        {tag("attributes", tag("divisions", 3)) + note("C4", 1) + note("C4", 1) + note("C4", 1) + backup(3) +
+             forward(3) + note("C4", 3),
+         8},
+    };
+    for (const auto& [content, length] : CASES) {
+        const auto score = readScore(solo({content, note("C4")}, meter(3, 4)));
+        EXPECT_EQ(score->measures()[1]->absoluteStartDivisionIndex, length) << content;
+    }
+}
+
+TEST(ScoreStructure, PartsShareSlicesOnOneTimeBase)
+{
+    const auto score =
+        readScore(scoreText({measures({attributes(GRAND_STAFF, 8) + note("C4", 8) + note("D4", 8)}),
+                             measures({attributes("", 4) + note("E4", 2) + note("F4", 2) + note("G4", 4)})}));
+    const auto& slices = score->measures()[0]->chordSlices;
+    EXPECT_THAT(each(score->parts(), &PartModel::startStaffIndex), ElementsAre(0, 2));
+    EXPECT_THAT(each(slices, &ChordSliceModel::startDivisionIndex), ElementsAre(0, 4, 8));
+    EXPECT_THAT(each(slices, &ChordSliceModel::endDivisionIndex), ElementsAre(4, 8, 16));
+    EXPECT_THAT(slices[2]->chords, SizeIs(2));
+}
+
+TEST(ScoreStructure, AssumesWhatTheAttributesLeaveOutAndCountsARestatementAsAChange)
+{
+    const auto score =
+        readScore(solo({"", tag("attributes", key(3) + meter(3, 4)), tag("attributes", key(0) + meter(3, 4)), "",
+                        tag("attributes", "<time><senza-misura/></time>")},
+                       ""));
+    const auto notes = notesOf(*score);
+    EXPECT_FALSE(notes[0]->chord->visible());
+    EXPECT_EQ(notes[0]->chord->clef->sign, ClefSymbolType::G);
+    EXPECT_EQ(notes[2]->chord->keySig->cancelledFifths, 3);
+    EXPECT_THAT(each(score->measures(), &MeasureSliceModel::numDivisions), ElementsAre(16, 12, 12, 12, 16));
+    EXPECT_THAT(each(score->measures(), &MeasureSliceModel::timeChanged), ElementsAre(false, true, true, false, false));
+    EXPECT_THAT(each(score->measures(), &MeasureSliceModel::keyChanged), ElementsAre(false, true, true, false, false));
+}
+
+TEST(ScoreStructure, AClefAppliesFromItsDivisionInEveryVoice)
+{
+    const std::string second = tag("voice", 2);
+    const auto score = readScore(solo({note("C4", 8) + tag("attributes", "<clef><sign>F</sign></clef>") +
+                                           note("C4", 8) + backup(16) + note("C4", 8, second) + note("C4", 8, second),
+                                       note("C4")}));
+    const auto notes = notesOf(*score);
+    EXPECT_THAT(each(notes, &NoteModel::line), ElementsAre(0, 0, 6, 6, 6));
+    EXPECT_THAT(each(notes, [](auto* note) { return note->chord->clefChanged; }),
+                ElementsAre(true, false, true, false, false));
+}
+
+TEST(ScoreStructure, TakesTheFirstTempoThatStandsInAMeasure)
+{
+    EXPECT_EQ(
+        readScore(solo({"<sound/><sound tempo='-3'/><sound tempo='96.5'/>", "<sound tempo='60'/>"}))->defaultTempo(),
+        96);
+    EXPECT_EQ(readScore(solo({direction("", "<sound tempo='96'/>")}))->defaultTempo(), 0);
+}
+
+TEST(ScoreStructure, RefusalsNameTheFault)
+{
+    const std::string partA = "<score-part id='A'/>";
+    const auto lyric = [](Text syllabic) { return note("C4", 4, tag("lyric", tag("syllabic", syllabic))); };
+    const auto tuplet = [](Text type) { return note("C4", 4, notations("<tuplet type='" + type + "'/>")); };
+    const auto beamed = [](Text directive, int staff) { return note("C4", 2, tag("staff", staff) + beam(directive)); };
+    const std::pair<std::string, const char*> CASES[] = {
+        {solo({""}).substr(0, 150), "Malformed XML"},
+        {"<html/>", "No part-list"},
+        {"<score-timewise><part-list/><measure><part/></measure></score-timewise>", "only partwise"},
+        {scoreText({""}), "No measure exists"},
+        {withPartList(partA, {"B"}), "does not declare the part \"B\""},
+        {withPartList(partA + partA, {"A"}), "declares the part \"A\" twice"},
+        {withPartList(partA, {"A", "A"}), "\"A\" appears twice"},
+        {withPartList(partA + "<score-part id='B'/>", {"A"}), "\"B\" is absent from the first measure"},
+        {withPartList("<part-group number='1' type='start'/><part-group number='2' type='start'/>", {"A"}),
+         "Nested part groups are not currently supported."},
+        {scoreText({measure("X1", attributes())}), "Unable to derive unique measure identifier"},
+        {scoreText({measure("-1", attributes())}), "A measure number was never specified."},
+        {scoreText({measures({note("C4")})}), "No attributes exist in the first measure."},
+        {scoreText({measures({"<attributes/>"})}), "No divisions"},
+        {solo({""}, "", 0), "divisions value \"0\""},
+        {solo({""}, "", 1'000'000'000), "divisions value"},
+        {solo({""}, tag("staves", 0)), "staves value"},
+        {solo({""}, tag("staves", 1e9)), "staves value"},
+        {solo({""}, key(1'000'000'000)), "fifths value"},
+        {solo({note("C4", 4, LOWER_STAFF)}), "staff value \"2\""},
+        {solo({direction("", tag("staff", 0))}), "staff value \"0\""},
+        {solo({note("C4") + backup(6)}), "The notation cannot be backed up that many divisions."},
+        {solo({"<backup/>"}), "backup needs a duration"},
+        {solo({forward(-1)}), "forward needs a duration"},
+        {solo({note("C4", -1)}), "negative duration"},
+        {solo({note("C4", 2'000'000'000)}), "too many divisions"},
+        {solo({note("C4", 100'000'000)}), "too long"},
+        {solo({note("C4", 4, CHORD)}), "no previous chord exists."},
+        {solo({note("C4", 4, "<stem color='#F00'/>")}), "Expecting RGB or ARGB format."},
+        {solo({note("C4", 4, tag("time-modification", tag("normal-type", "8th")))}),
+         "Unsupported time modification type: 8th"},
+        {solo({beamed("middle", 1)}), "Invalid beam directive: middle"},
+        {solo({beamed("begin", 1) + beamed("continue", 2) + beamed("end", 3)}, tag("staves", 3)),
+         "maximum of two staves"},
+        {solo({tuplet("go")}), "Invalid tuplet directive: go"},
+        {solo({tuplet("start") + tuplet("start")}), "two concurrent tuplets"},
+        {solo({lyric("end")}), "no associated start directive"},
+        {solo({lyric("begin") + lyric("begin")}), "sequenceId 1~~h4x0r3d~~P1"},
+    };
+    for (const auto& refusal : CASES)
+        EXPECT_THAT([&] { readScore(refusal.first); }, ThrowsMessage<std::runtime_error>(HasSubstr(refusal.second)));
+    EXPECT_THROW(MusicXMLParser().parse(XmlDocument()), EngravoParseError);
+}
+
+} // namespace
+} // namespace velmora::notation
