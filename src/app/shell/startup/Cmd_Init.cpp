@@ -12,6 +12,7 @@
 #include "app/shell/startup/TabletModel.h"
 #include "app/shell/startup/VersionInfo.h"
 #include "notation/playback/PlayPlugin.h"
+#include "platform/core/Number.h"
 #include "platform/device/KeepAwake.h"
 #include "platform/device/Telemetry.h"
 
@@ -33,10 +34,10 @@ public:
         _config.gateway = _configuration.serviceBase;
         _config.appKey = onAndroid ? _configuration.androidAppKey : _configuration.otherAppKey;
         ApplicationUtil::clientType = onAndroid ? "android" : "iphone";
-        notation::PlayPlugin::TimerInterval = std::chrono::round<std::chrono::milliseconds>(Clock::FRAME);
+        notation::PlayPlugin::TimerInterval = toInt(roundHalfUp(Clock::FRAME.count()));
         ApplicationUtil::clientVersion = VersionInfo::version;
         keepAwake();
-        _tablet.apiMonitor = std::make_unique<UrlMonitor>(_config.gateway);
+        _tablet.apiMonitor = std::make_unique<ReachabilityMonitor>(_config.gateway);
         _tablet.apiMonitor->start();
         complete();
     }

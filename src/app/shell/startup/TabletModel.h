@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/net/UrlMonitor.h"
+#include "platform/net/ReachabilityMonitor.h"
 
 #include <memory>
 
@@ -8,7 +8,7 @@ namespace velmora {
 
 struct TabletModel {
     /// Whether the web service can be reached. Started with the application and never stopped.
-    std::unique_ptr<UrlMonitor> apiMonitor;
+    std::unique_ptr<ReachabilityMonitor> apiMonitor;
 };
 
 } // namespace velmora
