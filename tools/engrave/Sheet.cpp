@@ -2,6 +2,7 @@
 
 #include "notation/musicxml/MusicXMLParser.h"
 #include "notation/render/PageFit.h"
+#include "platform/display/Geometry.h"
 #include "platform/display/Snapshot.h"
 
 #include <stdexcept>
@@ -45,8 +46,9 @@ QImage Sheet::picture(double scale)
         view.setPosition({0, std::round(y - view.bounds().top())});
         y += view.height() + SYSTEM_GAP;
     }
-    const double width = std::max(WIDTH, stack.bounds().right());
-    return snapshot(stack, {-MARGIN, -MARGIN, width + 2 * MARGIN, y - SYSTEM_GAP + 2 * MARGIN}, scale, Qt::white);
+    const QRectF ink = unite(stack.bounds(), {0, 0, WIDTH, 1});
+    return snapshot(stack, {QPointF(std::floor(ink.left()) - MARGIN, -MARGIN), ink.bottomRight() + QPointF(MARGIN, MARGIN)},
+                    scale, Qt::white);
 }
 
 std::vector<const NoteModel*> pitchedNotes(const ScoreModel& score)

@@ -37,7 +37,7 @@ NoteElement::NoteElement(XmlElement note) : note(note)
     }
 }
 
-XmlElement NoteElement::findNotation(const char* name, std::string_view wantedType) const
+XmlElement NoteElement::findNotation(std::string_view name, std::string_view wantedType) const
 {
     XmlElement found;
     forEachNotation(name, [&](XmlElement element) {

@@ -10,7 +10,7 @@ struct NoteElement {
     explicit NoteElement(XmlElement note);
 
     /// Visits the children of every `notations` that have this name.
-    void forEachNotation(const char* name, auto visit) const
+    void forEachNotation(std::string_view name, auto visit) const
     {
         if (notations)
             for (const XmlElement group : note.children("notations"))
@@ -19,7 +19,7 @@ struct NoteElement {
     }
 
     /// The first such child of that type.
-    XmlElement findNotation(const char* name, std::string_view type) const;
+    XmlElement findNotation(std::string_view name, std::string_view type) const;
 
     XmlElement note, pitch, duration, voice, type, stem, staff, beam, notations, chord, rest, accidental, lyric, grace,
         cue, unpitched, timeModification, notehead;

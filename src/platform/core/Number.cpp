@@ -57,6 +57,11 @@ std::string textOf(auto value, auto format)
 
 double toNumber(std::string_view text)
 {
+    // Most numbers in a document are small counts.
+    const char* const last = text.data() + text.size();
+    if (unsigned count = 0; std::from_chars(text.data(), last, count) == std::from_chars_result{last, std::errc()})
+        return count;
+
     text = trimmed(text);
     if (text.empty())
         return 0;
@@ -72,7 +77,7 @@ std::int32_t toInt(double value)
 
 std::uint32_t toUint(double value)
 {
-    return static_cast<std::uint32_t>(toInt64(std::fmod(value, 0x1p32)));
+    return static_cast<std::uint32_t>(toInt64(std::abs(value) < 0x1p32 ? value : std::fmod(value, 0x1p32)));
 }
 
 std::int64_t toInt64(double value)

@@ -1,64 +1,58 @@
 #include "platform/core/Xml.h"
 
 #include <algorithm>
-#include <cstring>
+#include <map>
 #include <string>
-#include <utility>
 
 namespace velmora {
 namespace {
 
-bool isText(pugi::xml_node node)
-{
-    const auto type = node.type();
-    return type == pugi::node_pcdata || type == pugi::node_cdata;
-}
-
-pugi::xml_node elementFrom(pugi::xml_node node)
-{
-    while (node && node.type() != pugi::node_element)
-        node = node.next_sibling();
-    return node;
-}
+using detail::XmlEntry;
 
 /// Walks without recursion, so that depth costs no stack.
-template <typename Visit>
-void forEachDescendant(pugi::xml_node top, Visit visit)
-{
-    struct Walker : pugi::xml_tree_walker {
-        explicit Walker(Visit& visit) : visit(visit) {}
+class Indexer : public pugi::xml_tree_walker {
+public:
+    explicit Indexer(std::vector<XmlEntry>& index) : _index(index) {}
 
-        bool for_each(pugi::xml_node& node) override
-        {
-            visit(node);
-            return true;
+    bool for_each(pugi::xml_node& node) override
+    {
+        // Only elements have names.
+        if (const std::string_view name = node.name(); !name.empty()) {
+            closeElementsBelow(depth());
+            _open.push_back(_index.size());
+            _index.push_back({node, name});
+        } else {
+            _laterText[node.parent()] += node.value();
         }
-
-        Visit& visit;
-    } walker(visit);
-    top.traverse(walker);
-}
-
-/// Comments, CDATA sections and child elements cut an element's text into pieces; the first piece takes them all.
-void joinTextPieces(pugi::xml_node first)
-{
-    if (!isText(first) || !first.next_sibling())
-        return;
-    std::string text = first.value();
-    for (pugi::xml_node next = first.next_sibling(); next;) {
-        if (const pugi::xml_node piece = std::exchange(next, next.next_sibling()); isText(piece)) {
-            text += piece.value();
-            first.parent().remove_child(piece);
-        }
+        return true;
     }
-    first.set_value(text.c_str());
-}
+
+    bool end(pugi::xml_node&) override
+    {
+        closeElementsBelow(0);
+        for (const auto& [element, text] : _laterText)
+            pugi::xml_node(element).text().set((element.value() + text).c_str());
+        return true;
+    }
+
+private:
+    void closeElementsBelow(std::size_t depth)
+    {
+        for (; _open.size() > depth; _open.pop_back())
+            _index[_open.back()].size = _index.size() - _open.back();
+    }
+
+    std::vector<XmlEntry>& _index;
+    std::vector<std::size_t> _open;
+    /// An element holds its leading text itself. What follows a comment, CDATA mark or child is joined on to that.
+    std::map<pugi::xml_node, std::string> _laterText;
+};
 
 } // namespace
 
 std::string_view XmlElement::text() const
 {
-    std::string_view text = _node.child_value();
+    std::string_view text = _entry ? _entry->node.child_value() : "";
     const auto isSpace = [](char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; };
     while (!text.empty() && isSpace(text.front()))
         text.remove_prefix(1);
@@ -69,61 +63,51 @@ std::string_view XmlElement::text() const
 
 XmlValue XmlElement::attribute(const char* name) const
 {
-    const pugi::xml_attribute attribute = _node.attribute(name);
+    if (!_entry)
+        return std::nullopt;
+    const pugi::xml_attribute attribute = _entry->node.attribute(name);
     return attribute ? XmlValue(attribute.value()) : std::nullopt;
 }
 
-XmlElement::Range XmlElement::children(const char* name) const
-{
-    return {Iterator(*this, name)};
-}
-
-std::vector<XmlElement> XmlElement::descendants(const char* name) const
+std::vector<XmlElement> XmlElement::descendants(std::string_view name) const
 {
     std::vector<XmlElement> found;
-    forEachDescendant(_node, [&](pugi::xml_node node) {
-        if (std::strcmp(node.name(), name) == 0)
-            found.push_back(XmlElement(node));
-    });
+    for (std::size_t offset = 1; _entry && offset < _entry->size; ++offset)
+        if (_entry[offset].name == name)
+            found.push_back(XmlElement(_entry + offset));
     return found;
 }
 
-XmlElement::Iterator::Iterator(XmlElement parent, const char* name)
-    : _node(name ? parent._node.child(name) : elementFrom(parent._node.first_child())), _name(name)
-{}
-
-XmlElement::Iterator& XmlElement::Iterator::operator++()
-{
-    _node = _name ? _node.next_sibling(_name) : elementFrom(_node.next_sibling());
-    return *this;
-}
-
-XmlElement::Iterator XmlElement::Iterator::operator++(int)
-{
-    const Iterator before = *this;
-    ++*this;
-    return before;
-}
+struct XmlDocument::Content {
+    pugi::xml_document tree;
+    std::vector<XmlEntry> index;
+};
 
 XmlDocument XmlDocument::parse(std::string_view bytes)
 {
-    auto document = std::make_shared<pugi::xml_document>();
-    if (const auto result = document->load_buffer(bytes.data(), bytes.size()); !result) {
+    constexpr std::size_t FEWEST_USUAL_BYTES_PER_ELEMENT = 16;
+    const auto content = std::make_shared<Content>();
+    const auto result =
+        content->tree.load_buffer(bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_embed_pcdata);
+    if (!result) {
         const auto line = 1 + std::ranges::count(bytes.substr(0, static_cast<std::size_t>(result.offset)), '\n');
         throw XmlError("Malformed XML at line " + std::to_string(line) + ": " + result.description());
     }
-    if (elementFrom(document->document_element().next_sibling()))
-        throw XmlError("Malformed XML: more than one root element");
-    forEachDescendant(*document, joinTextPieces);
 
-    XmlDocument parsed;
-    parsed._document = std::move(document);
-    return parsed;
+    content->index.reserve(bytes.size() / FEWEST_USUAL_BYTES_PER_ELEMENT);
+    Indexer indexer(content->index);
+    content->tree.traverse(indexer);
+    if (content->index.empty() || content->index.front().size != content->index.size())
+        throw XmlError("Malformed XML: there must be exactly one root element");
+
+    XmlDocument document;
+    document._content = content;
+    return document;
 }
 
 XmlElement XmlDocument::root() const
 {
-    return _document ? XmlElement(_document->document_element()) : XmlElement();
+    return _content ? XmlElement(_content->index.data()) : XmlElement();
 }
 
 } // namespace velmora

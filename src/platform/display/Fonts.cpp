@@ -22,6 +22,12 @@ void registerFonts()
         qWarning("Cannot load the music font %s", qUtf8Printable(musicFontFile()));
 }
 
+QString availableFamily(const QString& family)
+{
+    registerFonts();
+    return !QFont::substitutes(family).isEmpty() || QFontDatabase::hasFamily(family) ? family : SERIF_FAMILY;
+}
+
 QString musicFontFile()
 {
     return applicationDirectory().filePath("fonts/bravura/bravura.otf");

@@ -29,8 +29,7 @@ struct ShapeKey {
 
 TextShape makeShape(const ShapeKey& key)
 {
-    registerFonts();
-    QFont font(key.family);
+    QFont font(availableFamily(key.family));
     font.setPixelSize(SETTING_SIZE);
     font.setBold(key.bold);
     font.setItalic(key.italic);
