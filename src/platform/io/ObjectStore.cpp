@@ -20,10 +20,13 @@ ObjectStore::ObjectStore(QString path, ProblemHandler onProblem)
 
 bool ObjectStore::flush()
 {
+    if (_members == _membersOnDisk)
+        return true;
     try {
         if (_unreadableFileInPlace)
             throw FileError(_path, "The file there is unreadable");
         writeFileAtomically(_path, QJsonDocument(_members).toJson());
+        _membersOnDisk = _members;
         return true;
     } catch (const FileError& error) {
         _onProblem(QString("Could not save the store ") + error.what());
@@ -36,7 +39,7 @@ void ObjectStore::load()
     const QJsonDocument document = QJsonDocument::fromJson(readFile(_path));
     if (!document.isObject())
         throw FileError(_path, "Not a JSON object");
-    _members = document.object();
+    _members = _membersOnDisk = document.object();
 }
 
 void ObjectStore::setAside(const QString& reason)

@@ -34,7 +34,7 @@ public:
     void remove(const QString& member) { _members.remove(member); }
     void clear() { _members = {}; }
 
-    /// Replaces the file, or leaves it whole and reports why not.
+    /// Replaces the file if anything has changed, or leaves it whole and reports why not.
     bool flush();
 
 private:
@@ -44,6 +44,7 @@ private:
     QString _path;
     ProblemHandler _onProblem;
     QJsonObject _members;
+    QJsonObject _membersOnDisk;
     bool _unreadableFileInPlace = false;
 };
 

@@ -34,6 +34,9 @@ VMALessons storePackages(const VMAReply& reply)
     for (const QString& text : reply.vmas) {
         const QByteArray package = decodeBase64(text);
         const auto& lesson = lessons.emplace_back(VMAFactory::createVMALessonFromVMAData(package));
+        // 0 stands for "no lesson" in the install store and in the download queue.
+        if (lesson->id == 0)
+            throw std::runtime_error("The package names no lesson");
         writeFileAtomically(pathOf(lesson->vmaVersion().vmaFile()), package);
     }
     return lessons;

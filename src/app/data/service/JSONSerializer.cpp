@@ -7,12 +7,17 @@
 // Qt reads and writes only whole objects and lists, so a lone value travels inside a list of one.
 namespace velmora::JSONSerializer {
 
-QJsonValue deserialize(const QByteArray& text)
+std::optional<QJsonValue> parse(const QByteArray& text)
 {
     constexpr QByteArrayView BYTE_ORDER_MARK("\xEF\xBB\xBF");
     const QByteArray json = text.startsWith(BYTE_ORDER_MARK) ? text.sliced(BYTE_ORDER_MARK.size()) : text;
     const QJsonArray wrapped = QJsonDocument::fromJson('[' + json + ']').array();
-    return wrapped.size() == 1 ? wrapped.first() : QJsonObject{{"error", QString::fromUtf8(text)}};
+    return wrapped.size() == 1 ? std::optional(wrapped.first()) : std::nullopt;
+}
+
+QJsonValue deserialize(const QByteArray& text)
+{
+    return parse(text).value_or(QJsonObject{{"error", QString::fromUtf8(text)}});
 }
 
 QString serialize(const QJsonValue& value)

@@ -27,6 +27,13 @@ void VMALessonInstall::setStatus(LessonInstallStatus status)
         VelmoraLogger::log("Lesson Installed");
 }
 
+void VMALessonInstall::markNotInstalled()
+{
+    setStatus(LessonInstallStatus::NOT_INSTALLED);
+    setBytesLoaded(0);
+    save();
+}
+
 void VMALessonInstall::save() const
 {
     VMALessonInstallDAO::getInstance().save();

@@ -41,6 +41,8 @@ public:
 
     /// Writes the whole install store.
     void save() const;
+    /// Forgets the progress too, and saves.
+    void markNotInstalled();
 
     QDateTime timeInstalled;
     VMALessonHeader header;

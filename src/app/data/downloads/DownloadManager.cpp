@@ -1,0 +1,175 @@
+#include "app/data/downloads/DownloadManager.h"
+
+#include "app/data/downloads/Downloader.h"
+#include "app/data/log/VelmoraLogger.h"
+#include "app/data/stores/VMALessonInstallDAO.h"
+#include "platform/io/Crypto.h"
+
+namespace velmora {
+namespace {
+
+void log(const QString& message, LogLevel level = LogLevel::INFO)
+{
+    VelmoraLogger::log("(DownloadManager) " + message, level);
+}
+
+QString labelOf(const Lesson& lesson)
+{
+    return QString::number(lesson.id) + ':' + lesson.name;
+}
+
+/// "Downloader <outcome>: <path>" or "Batch <outcome>: <name>".
+QString describe(const IDownloader* node, const QString& outcome)
+{
+    if (const auto* file = dynamic_cast<const Downloader*>(node))
+        return "Downloader " + outcome + ": " + file->file().value_or("");
+    return "Batch " + outcome + ": " + dynamic_cast<const DownloaderBatch&>(*node).name;
+}
+
+} // namespace
+
+void DownloadManager::queueLessonInstall(const std::shared_ptr<VMALesson>& lesson, bool startNow)
+{
+    if (!lesson->vmaVersion().existingVmaFile())
+        return log(
+            "Lesson #" + QString::number(lesson->id) +
+            " Was requested to install, but this lesson does not have a vma File. Therefore cannot be installed.");
+
+    dropStaleDownloader(*lesson);
+    if (!_queue.getById(lesson->id))
+        enqueue(lesson);
+    if (startNow)
+        startDownload(*lesson);
+    else
+        startNextDownload();
+    dispatch(DownloadManagerEvent::LESSON_INSTALL_QUEUED, {.lesson = lesson});
+}
+
+void DownloadManager::pauseLessonInstall()
+{
+    if (const auto current = _queue.currentDownloader())
+        current->pause();
+}
+
+void DownloadManager::removeLessonFromQueue(unsigned lessonId)
+{
+    const auto downloader = _queue.getById(lessonId);
+    if (!downloader)
+        return;
+    dequeue(*downloader);
+    startNextDownload();
+    dispatch(DownloadManagerEvent::LESSON_INSTALL_CANCELLED);
+}
+
+void DownloadManager::cancelLessonInstall(unsigned lessonId)
+{
+    if (const auto newest = VMALessonInstallDAO::getInstance().getById(lessonId))
+        newest->markNotInstalled();
+    removeLessonFromQueue(lessonId);
+}
+
+Promise<QString> DownloadManager::getMD5(const QString& file)
+{
+    return Promise<QString>::attempt([&] { return md5HexOfFile(file); });
+}
+
+void DownloadManager::startNextDownload()
+{
+    if (const auto next = _queue.getNext(); next && !_queue.currentDownloader())
+        startDownload(*next);
+}
+
+void DownloadManager::startDownload(const VMALesson& lesson)
+{
+    const auto downloader = _queue.getById(lesson.id);
+    if (!downloader)
+        return;
+    pauseLessonInstall();
+    log("Starting Download: " + lesson.name, LogLevel::DEBUG);
+    _queue.currentLessonId = lesson.id;
+    downloader->resume();
+}
+
+void DownloadManager::dropStaleDownloader(const VMALesson& lesson)
+{
+    const auto queued = _queue.getById(lesson.id);
+    if (!queued || (!queued->isComplete() && queued->lesson->vmaVersion().vmaFile() == lesson.vmaVersion().vmaFile()))
+        return;
+    dequeue(*queued);
+    if (!queued->isComplete())
+        queued->lesson->lessonInstall()->markNotInstalled();
+}
+
+void DownloadManager::enqueue(const std::shared_ptr<VMALesson>& lesson)
+{
+    log("Lesson Download Queued: " + labelOf(*lesson));
+    const auto downloader = std::make_shared<LessonDownloader>(lesson, *this);
+    _queue.add(downloader);
+
+    Scope& listeners = _listeners[lesson->id];
+    listeners.on(*downloader, DownloaderEvent::DOWNLOAD_PROGRESS, [this](const auto& event) { onProgress(event); });
+    listeners.on(*downloader, DownloaderEvent::DOWNLOAD_COMPLETE, [this](const auto& event) { onComplete(event); });
+    listeners.on(*downloader, DownloaderEvent::DOWNLOAD_FAULT,
+                 [](const DownloaderEvent& event) { log(describe(event.downloader, "Fault"), LogLevel::WARN); });
+
+    lesson->lessonInstall()->setStatus(LessonInstallStatus::QUEUED_FOR_INSTALL);
+    lesson->lessonInstall()->save();
+}
+
+void DownloadManager::dequeue(LessonDownloader& downloader)
+{
+    const unsigned lessonId = downloader.lesson->id;
+    downloader.cancel();
+    if (_queue.currentLessonId == lessonId)
+        _queue.currentLessonId = 0;
+    _listeners.erase(lessonId);
+    _queue.removeById(lessonId);
+}
+
+void DownloadManager::warnUnlessCurrent(const VMALesson& lesson, const QString& eventName) const
+{
+    if (lesson.id != _queue.currentLessonId)
+        log("Receieved " + eventName + " Event from Downloader that should not be downloading... " +
+                QString::number(lesson.id),
+            LogLevel::WARN);
+}
+
+void DownloadManager::onProgress(const DownloaderEvent& event)
+{
+    const auto* downloader = dynamic_cast<LessonDownloader*>(event.downloader);
+    if (!downloader)
+        return;
+    warnUnlessCurrent(*downloader->lesson, "Progress");
+    VMALessonInstall& install = *downloader->lesson->lessonInstall();
+    install.setBytesTotal(downloader->bytesTotal());
+    install.setBytesLoaded(downloader->bytesLoaded());
+    if (!downloader->isPaused())
+        install.setStatus(LessonInstallStatus::DOWNLOADING);
+}
+
+void DownloadManager::onComplete(const DownloaderEvent& event)
+{
+    if (const auto* downloader = dynamic_cast<LessonDownloader*>(event.downloader))
+        finishInstall(downloader->lesson);
+    else
+        log(describe(event.downloader, "Complete"));
+}
+
+void DownloadManager::finishInstall(const std::shared_ptr<VMALesson>& lesson)
+{
+    warnUnlessCurrent(*lesson, "Complete");
+    log("Lesson Download Complete: " + labelOf(*lesson));
+    // Before anyone is told, for they may queue this lesson again.
+    _listeners.erase(lesson->id);
+    if (_queue.currentLessonId == lesson->id)
+        _queue.currentLessonId = 0;
+
+    VMALessonInstall& install = *lesson->lessonInstall();
+    install.setBytesLoaded(install.bytesTotal());
+    install.setStatus(LessonInstallStatus::INSTALLED);
+    install.save();
+    dispatch(DownloadManagerEvent::LESSON_INSTALL_COMPLETE, {.lesson = lesson});
+    startNextDownload();
+}
+
+} // namespace velmora

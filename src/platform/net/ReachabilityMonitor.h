@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/net/HttpClient.h"
+
+#include <QUrl>
+
+namespace velmora {
+
+/// Keeps asking whether an address answers with success.
+class ReachabilityMonitor : public EventDispatcher {
+public:
+    /// After every answer or failure.
+    static constexpr EventType<Event> CHECKED{"checked"};
+
+    explicit ReachabilityMonitor(QUrl url) : _url(std::move(url)) {}
+
+    void start();
+    /// False until the first answer.
+    bool available() const { return _available; }
+
+private:
+    void report(bool available);
+
+    QUrl _url;
+    bool _available = false;
+    HttpClient _http;
+    Scope _scope;
+};
+
+} // namespace velmora
