@@ -20,9 +20,9 @@ namespace velmora {
 /// the programs that this process starts.
 class JackServer {
 public:
-    explicit JackServer(int rate = 44'100, int blockFrames = 128) : _name(claimName())
+    explicit JackServer(int rate = 44'100, int blockFrames = 128)
     {
-        setenv("JACK_DEFAULT_SERVER", _name.c_str(), 1);
+        setenv("JACK_DEFAULT_SERVER", NAME, 1);
         setenv("JACK_NO_AUDIO_RESERVATION", "1", 1);
         setenv("PULSE_SERVER", "unix:/nonexistent", 1);
         spawn(std::to_string(rate), std::to_string(blockFrames));
@@ -36,7 +36,7 @@ public:
     {
         stop();
         unsetenv("JACK_DEFAULT_SERVER");
-        close(_nameLock);
+        close(_turn);
     }
 
     void stop()
@@ -49,19 +49,15 @@ public:
     }
 
 private:
-    /// JACK has room for eight servers and never forgets the name of one that crashed, so a few names are shared.
-    std::string claimName()
+    static constexpr const char* NAME = "velmora-test";
+
+    /// Servers take turns: clients of the same name share a socket file even on different servers, and would clash.
+    static int waitForTurn()
     {
-        constexpr int NAME_COUNT = 6;
-        for (int number = 0;; ++number) {
-            const std::string name = "velmora-test-" + std::to_string(number);
-            const auto lockFile = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getuid()));
-            _nameLock = open(lockFile.c_str(), O_CREAT | O_RDWR | O_CLOEXEC | O_NOFOLLOW, 0600);
-            const bool isLast = number == NAME_COUNT - 1;
-            if (flock(_nameLock, isLast ? LOCK_EX : LOCK_EX | LOCK_NB) == 0 || isLast)
-                return name;
-            close(_nameLock);
-        }
+        const auto file = std::filesystem::temp_directory_path() / (NAME + std::to_string(getuid()));
+        const int lock = open(file.c_str(), O_CREAT | O_RDWR | O_CLOEXEC | O_NOFOLLOW, 0600);
+        flock(lock, LOCK_EX);
+        return lock;
     }
 
     void spawn(const std::string& rate, const std::string& blockFrames)
@@ -74,8 +70,8 @@ private:
         dup2(nowhere, STDOUT_FILENO);
         dup2(nowhere, STDERR_FILENO);
         // In synchronous mode the server waits for a late client, so a busy machine loses no message.
-        execlp("jackd", "jackd", "--no-realtime", "--sync", "--timeout", "2000", "--name", _name.c_str(), "-d", "dummy",
-               "-r", rate.c_str(), "-p", blockFrames.c_str(), nullptr);
+        execlp("jackd", "jackd", "--no-realtime", "--sync", "--timeout", "2000", "--name", NAME, "-d", "dummy", "-r",
+               rate.c_str(), "-p", blockFrames.c_str(), nullptr);
         _exit(EXIT_FAILURE);
     }
 
@@ -88,8 +84,7 @@ private:
         }
     }
 
-    int _nameLock = -1;
-    const std::string _name;
+    const int _turn = waitForTurn();
     pid_t _process = 0;
 };
 

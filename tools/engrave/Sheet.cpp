@@ -47,7 +47,8 @@ QImage Sheet::picture(double scale)
         y += view.height() + SYSTEM_GAP;
     }
     const QRectF ink = unite(stack.bounds(), {0, 0, WIDTH, 1});
-    return snapshot(stack, {QPointF(std::floor(ink.left()) - MARGIN, -MARGIN), ink.bottomRight() + QPointF(MARGIN, MARGIN)},
+    return snapshot(stack,
+                    {QPointF(std::floor(ink.left()) - MARGIN, -MARGIN), ink.bottomRight() + QPointF(MARGIN, MARGIN)},
                     scale, Qt::white);
 }
 

@@ -19,7 +19,7 @@ SystemClock::SystemClock()
 
 double SystemClock::now() const
 {
-    return (_epochAtStart + (std::chrono::steady_clock::now() - _start)).count();
+    return (_epochAtStart + Millis(std::chrono::steady_clock::now() - _start)).count();
 }
 
 void SystemClock::scheduleChanged()

@@ -1,7 +1,5 @@
 #include "app/data/service/ListRequests.h"
 
-#include "app/data/service/JSONSerializer.h"
-
 namespace velmora {
 
 void IGetListRequestFilter::packURLVariables(Form& form, std::size_t index) const
@@ -13,7 +11,7 @@ void IGetListRequestFilter::packURLVariables(Form& form, std::size_t index) cons
 
 void ColumnCriteriaFilter::addFields(Form& entry) const
 {
-    entry.set("column", column).set("value", JSONSerializer::serialize(value)).set("criteria", criteria);
+    entry.set("column", column).set("value", serialize(value)).set("criteria", criteria);
 }
 
 Form CommonGetListRequest::toForm() const

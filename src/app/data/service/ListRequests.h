@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/data/records/Enumerations.h"
+#include "app/data/service/JSONSerializer.h"
 #include "platform/net/Form.h"
 
 #include <QJsonValue>
@@ -39,6 +40,7 @@ public:
     {}
 
     QString type() const override { return "columnCriteria"; }
+    static QString serialize(const QJsonValue& value) { return JSONSerializer::serialize(value); }
 
     QString column;
     QJsonValue value;

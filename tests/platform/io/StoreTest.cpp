@@ -1,0 +1,142 @@
+#include "platform/io/Crypto.h"
+#include "platform/io/EncryptedStore.h"
+#include "platform/io/Files.h"
+
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <random>
+
+namespace velmora {
+namespace {
+
+using testing::HasSubstr;
+
+struct StoreTest : testing::Test {
+    ObjectStore open() { return {path, note}; }
+
+    QTemporaryDir folder;
+    QString path = folder.filePath("Store.json");
+    std::vector<std::string> problems;
+    ProblemHandler note = [this](const QString& message) { problems.push_back(message.toStdString()); };
+};
+
+TEST_F(StoreTest, AnUnreadableFileIsSetAsideAndNeverOverwritten)
+{
+    const QByteArrayList damaged{"", R"({"values": [1, 2)", "\xff\xfe garbage", "[]"};
+    for (const QByteArray& contents : damaged) {
+        writeFileAtomically(path, contents);
+        ObjectStore store = open();
+        store.set("a", 1);
+        EXPECT_TRUE(store.flush());
+        EXPECT_EQ(open().get<int>("a"), 1);
+    }
+
+    EXPECT_EQ(std::ssize(problems), damaged.size());
+    QByteArrayList kept;
+    for (const QFileInfo& file : QDir(folder.path()).entryInfoList({"*.unreadable*"}))
+        kept.append(readFile(file.filePath()));
+    EXPECT_EQ(kept, damaged);
+}
+
+TEST_F(StoreTest, AFailedSaveIsReportedAndLeavesTheOldFileWhole)
+{
+    ObjectStore store = open();
+    store.set("text", QString("old"));
+    store.flush();
+    store.set("text", QString(1000, 'n'));
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit nearlyFull{100, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &nearlyFull);
+    const bool saved = store.flush();
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(saved);
+    EXPECT_THAT(problems, testing::ElementsAre(HasSubstr("Could not save")));
+    EXPECT_EQ(open().get<QString>("text"), "old");
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(open().get<QString>("text").size(), 1000);
+}
+
+TEST_F(StoreTest, AProcessKilledWhileSavingLeavesAWholeStore)
+{
+    constexpr std::size_t LENGTH = 2000;
+    std::mt19937 random(1);
+    for (int round = 0; round < 200; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ObjectStore store = open();
+            for (int generation = 1;; ++generation) {
+                store.set("values", std::vector<int>(LENGTH, generation));
+                store.flush();
+                // The default action of this timer's signal kills the process wherever it then is.
+                if (generation == 1)
+                    ualarm(1 + random() % 8000, 0);
+            }
+        }
+        random.discard(1);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        const auto values = open().get<std::vector<int>>("values");
+        ASSERT_EQ(values.size(), LENGTH);
+        ASSERT_EQ(values, std::vector<int>(LENGTH, values.front()));
+    }
+    EXPECT_THAT(problems, testing::IsEmpty());
+}
+
+TEST_F(StoreTest, SecretsAreBoundToTheirKeyAndName)
+{
+    const QByteArray key = randomBytes(CIPHER_KEY_BYTES);
+    const QByteArray sealed = encrypt(key, "name", "secret");
+    EXPECT_EQ(decrypt(key, "name", sealed), "secret");
+    EXPECT_NE(encrypt(key, "name", "secret"), sealed);
+    EXPECT_FALSE(decrypt(key, "other", sealed));
+    EXPECT_FALSE(decrypt(randomBytes(CIPHER_KEY_BYTES), "name", sealed));
+    for (qsizetype index = 0; index < sealed.size(); ++index) {
+        QByteArray changed = sealed;
+        changed[index] = static_cast<char>(changed[index] ^ 1);
+        EXPECT_FALSE(decrypt(key, "name", changed));
+        EXPECT_FALSE(decrypt(key, "name", sealed.first(index)));
+    }
+}
+
+TEST_F(StoreTest, ItemsSurviveAKeyringThatComesAndGoes)
+{
+    const Keyring answering = [key = randomBytes(CIPHER_KEY_BYTES)] { return key; };
+    const Keyring silent = [] { return std::nullopt; };
+
+    const QDir begunWith(folder.filePath("with"));
+    EncryptedStore(begunWith, answering, note).setItem("id", "first");
+    EXPECT_FALSE(begunWith.exists("Key.json"));
+    EncryptedStore(begunWith, silent, note).setItem("id", "for the time being");
+    EXPECT_EQ(EncryptedStore(begunWith, answering, note).getItem("id"), "first");
+
+    const QDir begunWithout(folder.filePath("without"));
+    EncryptedStore(begunWithout, silent, note).setItem("id", "first");
+    EXPECT_EQ(EncryptedStore(begunWithout, answering, note).getItem("id"), "first");
+    EXPECT_FALSE(QFile::permissions(begunWithout.filePath("Key.json")) & (QFile::ReadGroup | QFile::ReadOther));
+}
+
+TEST(Crypto, PasswordHashesAreStandardPbkdf2)
+{
+    // The test vector of RFC 7914, cut to 32 bytes.
+    const QByteArray key = QByteArray::fromHex("55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc");
+    const QString tail = '$' + QByteArray("salt").toBase64() + '$' + key.toBase64();
+    EXPECT_TRUE(passwordMatches("passwd", "pbkdf2-sha256$1" + tail));
+    for (const QString& hash : QStringList{"pbkdf2-sha256$2" + tail, "pbkdf2-sha256$2000000000" + tail,
+                                           "pbkdf2-sha256$0" + tail, "pbkdf2-sha256$1$$", "other$1" + tail, ""})
+        EXPECT_FALSE(passwordMatches("passwd", hash)) << hash.toStdString();
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,69 @@
+#include "platform/core/ManualClock.h"
+#include "platform/net/ReachabilityMonitor.h"
+#include "platform/net/ScriptedServer.h"
+
+namespace velmora {
+namespace {
+
+TEST(Http, FormsGoOnlyWhereNobodyCanListen)
+{
+    for (const char* address : {"https://example.test", "http://localhost:1", "http://127.0.0.2", "http://[::1]:8"})
+        EXPECT_TRUE(isConfidentialAddress(QUrl(address))) << address;
+    for (const char* address : {"http://example.test", "http://127.0.0.1.example.test", "http://localhost@example.test",
+                                "file:///etc/passwd", "ftp://127.0.0.1", ""}) {
+        EXPECT_TRUE(HttpClient().sendForm(QUrl(address), {}).failure()) << address;
+    }
+
+    ScriptedServer server;
+    ScriptedServer elsewhere;
+    server.fallback = {.status = 307, .header = "Location: " + elsewhere.url("/").toUtf8()};
+    HttpClient client;
+    EXPECT_THROW(awaited(client.sendForm(server.url("/"), Form().set("password", "secret"))), TransferError);
+    EXPECT_TRUE(elsewhere.requests.empty());
+}
+
+TEST(Http, AStalledBodyTimesOut)
+{
+    ManualClock clock;
+    ScriptedServer server;
+    server.fallback = {.body = "half", .missingBytes = 4, .stalls = true};
+    HttpTransfer transfer{QNetworkRequest(server.url("/"))};
+    QByteArray body;
+    bool failed = false;
+    Scope scope;
+    scope.on(transfer, TransferEvent::PROGRESS, [&](const TransferEvent& event) { body += event.bytes; });
+    scope.on(transfer, TransferEvent::FAILED, [&] { failed = true; });
+
+    clock.advance(HttpTransfer::INACTIVITY_TIMEOUT - 1s);
+    ASSERT_TRUE(runUntil([&] { return body == "half"; }));
+    clock.advance(HttpTransfer::INACTIVITY_TIMEOUT - 1s);
+    EXPECT_FALSE(failed);
+    clock.advance(1s);
+    EXPECT_TRUE(failed);
+}
+
+TEST(Http, TheMonitorFollowsTheServer)
+{
+    ManualClock clock;
+    ScriptedServer server;
+    ReachabilityMonitor monitor(server.url());
+    bool checked = false;
+    const Connection listener = monitor.listen(ReachabilityMonitor::CHECKED, [&] { checked = true; });
+    const auto nextAnswer = [&] {
+        checked = false;
+        clock.advance(15s);
+        EXPECT_TRUE(runUntil([&] { return checked; }));
+        return monitor.available();
+    };
+
+    server.fallback = {.body = "", .status = 503};
+    monitor.start();
+    EXPECT_FALSE(nextAnswer());
+    server.fallback.status = 200;
+    EXPECT_TRUE(nextAnswer());
+    server.refuseConnections();
+    EXPECT_FALSE(nextAnswer());
+}
+
+} // namespace
+} // namespace velmora
