@@ -24,7 +24,7 @@ LibraryLessonRenderer LibraryLessonRenderer::of(const LibraryLesson& lesson)
 
 QUrl coverArtOf(const LibraryLesson& lesson)
 {
-    return lesson.coverArtAsset ? QUrl(lesson.coverArtAsset->url) : QUrl();
+    return lesson.coverArtAsset ? QUrl(lesson.coverArtAsset->url()) : QUrl();
 }
 
 } // namespace velmora

@@ -20,6 +20,8 @@
 #include "app/data/settings/LocalSettingService.h"
 #include "app/data/stores/ApplicationUpdateService.h"
 #include "app/data/stores/LocalAuthService.h"
+#include "app/player/LessonPlayerModel.h"
+#include "app/player/PianoDemoManager.h"
 #include "app/shell/library/LibraryModel.h"
 #include "app/shell/navigation/NavigationManager.h"
 #include "app/shell/navigation/OrientationManager.h"
@@ -48,7 +50,9 @@ void Cmd_Startup_Injectors::execute()
     map.mapSingleton<PracticeRecordManager>();
     map.mapSingleton<OrientationManager>();
 
+    map.mapSingleton<PianoDemoManager>();
     map.mapSingleton<ConfigModel>();
+    map.mapSingleton<LessonPlayerModel>();
     map.mapSingleton<LibraryModel>();
     map.mapSingleton<VelmoraModel>();
     map.mapSingleton<TabletModel>();
