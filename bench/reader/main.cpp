@@ -2,6 +2,8 @@
 #include "tests/notation/musicxml/RealScores.h"
 #include "tests/notation/musicxml/ScoreText.h"
 
+#include <pugixml.hpp>
+
 #include <fstream>
 #include <sstream>
 
@@ -17,11 +19,14 @@ double readingMillis(const std::string& text)
     return bench::medianMillisOf(RUNS, [&] { musicxml::readScore(text); });
 }
 
+double bareParseMillis(const std::string& text)
+{
+    return bench::medianMillisOf(RUNS, [&] { pugi::xml_document().load_buffer(text.data(), text.size()); });
+}
+
 void compareWithBareParse(const std::string& name, const std::string& text)
 {
-    const double bare =
-        bench::medianMillisOf(RUNS, [&] { pugi::xml_document().load_buffer(text.data(), text.size()); });
-    bench::reportAtMost("reading " + name + " / bare XML parse", readingMillis(text) / bare, 5, "x");
+    bench::reportAtMost("reading " + name + " / bare XML parse", readingMillis(text) / bareParseMillis(text), 5, "x");
 }
 
 } // namespace
@@ -33,6 +38,7 @@ int main(int argc, char** argv)
     const std::string longer = musicxml::pianoPiece(2000);
     bench::reportAtMost("reading 2,000 measures / 200 measures", readingMillis(longer) / readingMillis(shorter), 12,
                         "x");
+    bench::report("the same for the bare XML parse", bareParseMillis(longer) / bareParseMillis(shorter), "x");
     bench::report("reading 200 measures, 2,400 notes", readingMillis(shorter), "ms");
     compareWithBareParse("200 measures", shorter);
 

@@ -77,7 +77,11 @@ OpenBeam GroupingParser::beginBeam(XmlElement element, BeamType type, int level,
 
 void GroupingParser::dropHeadlessBeamGroups()
 {
-    const auto isHeadless = [](const BeamGroupModel* group) { return group && !group->parentBeam(); };
+    for (BeamGroupModel* group : _measure.slice.beamGroups)
+        if (!group->parentBeam())
+            group->beams.clear();
+
+    const auto isHeadless = [](const BeamGroupModel* group) { return group && group->beams.empty(); };
     if (std::erase_if(_measure.slice.beamGroups, isHeadless) == 0)
         return;
     for (const ChordSliceModel* slice : _measure.slice.chordSlices)

@@ -11,6 +11,7 @@ inline constexpr int STAVES = 256;
 inline constexpr int DIVISIONS = 500'000'000;
 inline constexpr int BEATS_IN_SCORE = 500'000;
 inline constexpr int BEAM_LEVELS = 16;
+inline constexpr std::size_t INSTRUMENTS_OF_A_PART = 1024;
 inline constexpr std::size_t OPEN_MARKS_OF_A_KIND = 256;
 
 inline constexpr XMLUtil::Bounds STAFF_LINES{0, 32};

@@ -106,8 +106,11 @@ void NoteMarkParser::queueFingering(XmlElement element)
     FingeringModel* fingering = _score.add(readMark<FingeringModel>(element));
     fingering->text = element.text();
 
-    // Chords are written from the bottom up, so a note name must land in the lowest mark that is left.
     std::vector<FingeringModel*>& queue = _state.pushFingerings;
+    if (queue.size() >= Limits::OPEN_MARKS_OF_A_KIND)
+        throw EngravoParseError("Too many fingerings wait for a note.");
+
+    // Chords are written from the bottom up, so a note name must land in the lowest mark that is left.
     const auto standsLower = [&](const FingeringModel* other) {
         return other->printStyle.position.defaultY > fingering->printStyle.position.defaultY;
     };

@@ -103,6 +103,8 @@ void PartGroupParser::readInstruments(XmlElement element, PartModel& part)
         part.instruments.push_back(_score.add(readMidiInstrument(midi)));
 
     for (const XmlElement written : element.children("score-instrument")) {
+        if (part.instruments.size() > Limits::INSTRUMENTS_OF_A_PART)
+            throw EngravoParseError("A part has too many instruments.");
         const std::string_view id = written.attribute("id").value_or("");
         InstrumentModel* instrument = part.getInstrumentById(id);
         if (!instrument)

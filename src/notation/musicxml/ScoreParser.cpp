@@ -60,7 +60,6 @@ void ScoreParser::parse(XmlElement root)
 
     PartGroupParser(_state).parse(partList);
     readSystems(alignParts(root));
-    setAbsoluteTiming();
     StemDirectionCalculator::calculateStemDirections(_score);
 }
 
@@ -123,6 +122,7 @@ void ScoreParser::readSystems(const Columns& columns)
         slice->system = system;
         slice->id = *id;
         MeasureParser(_state, *slice).parse(column);
+        placeInTime(*slice);
     }
     closeSystem();
 }
@@ -140,18 +140,14 @@ void ScoreParser::closeSystem()
         _score.systems.back()->lyricExtensions.push_back(extended);
 }
 
-void ScoreParser::setAbsoluteTiming()
+void ScoreParser::placeInTime(MeasureSliceModel& measure)
 {
-    int division = 0;
-    double beats = 0;
-    for (MeasureSliceModel* measure : _score.measures()) {
-        const int end = measure->endDivisionIndex();
-        measure->absoluteStartDivisionIndex = division;
-        division += end - measure->startDivisionIndex();
-        beats += end / 4.0 / _score.divisionsPerQuarter * measure->timeSig().beatType;
-        if (division > Limits::DIVISIONS || beats > Limits::BEATS_IN_SCORE)
-            throw EngravoParseError("The score is too long.");
-    }
+    const int end = measure.endDivisionIndex();
+    measure.absoluteStartDivisionIndex = _divisionsSoFar;
+    _divisionsSoFar += end - measure.startDivisionIndex();
+    _beatsSoFar += end / 4.0 / _score.divisionsPerQuarter * measure.timeSig().beatType;
+    if (_divisionsSoFar > Limits::DIVISIONS || _beatsSoFar > Limits::BEATS_IN_SCORE)
+        throw EngravoParseError("The score is too long.");
 }
 
 } // namespace velmora::notation

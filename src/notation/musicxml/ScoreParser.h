@@ -21,10 +21,12 @@ private:
     void readSystems(const Columns& columns);
     void openSystem();
     void closeSystem();
-    void setAbsoluteTiming();
+    void placeInTime(MeasureSliceModel& measure);
 
     ScoreModel& _score;
     ParseState _state;
+    int _divisionsSoFar = 0;
+    double _beatsSoFar = 0;
 };
 
 } // namespace velmora::notation

@@ -21,7 +21,7 @@ TextDecorationType decorationOf(XmlElement element)
 {
     using enum TextDecorationType;
     for (const TextDecorationType decoration : {UNDERLINE, LINE_THROUGH, OVERLINE})
-        if (element.attribute(textOf(decoration).data()))
+        if (element.attribute(textOf(decoration)))
             return decoration;
     return NONE;
 }

@@ -1,5 +1,7 @@
 #include "platform/core/Xml.h"
 
+#include <pugixml.hpp>
+
 #include <algorithm>
 #include <map>
 #include <string>
@@ -9,50 +11,64 @@ namespace {
 
 using detail::XmlEntry;
 
+/// By place in the index, the texts that comments, CDATA marks or child elements had cut into pieces.
+using JoinedTexts = std::map<std::size_t, std::string>;
+
 /// Walks without recursion, so that depth costs no stack.
 class Indexer : public pugi::xml_tree_walker {
 public:
-    explicit Indexer(std::vector<XmlEntry>& index) : _index(index) {}
+    Indexer(std::vector<XmlEntry>& index, JoinedTexts& joinedTexts) : _index(index), _joinedTexts(joinedTexts) {}
 
     bool for_each(pugi::xml_node& node) override
     {
-        // Only elements have names.
-        if (const std::string_view name = node.name(); !name.empty()) {
-            closeElementsBelow(depth());
-            _open.push_back(_index.size());
-            _index.push_back({node, name});
-        } else {
-            _laterText[node.parent()] += node.value();
-        }
+        closeElementsBelow(depth());
+        // Only elements have names, and they hold their leading text themselves.
+        if (const std::string_view name = node.name(); !name.empty())
+            openElement(node, name);
+        else if (!_open.empty())
+            appendText(_open.back(), node.value());
         return true;
     }
 
     bool end(pugi::xml_node&) override
     {
         closeElementsBelow(0);
-        for (const auto& [element, text] : _laterText)
-            pugi::xml_node(element).text().set((element.value() + text).c_str());
         return true;
     }
 
 private:
+    void openElement(pugi::xml_node node, std::string_view name)
+    {
+        _open.push_back(_index.size());
+        _index.push_back({name, node.value()});
+        for (auto attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
+            _index.push_back({attribute.name(), attribute.value()});
+            ++_index[_open.back()].numAttributes;
+        }
+    }
+
+    void appendText(std::size_t element, const char* piece)
+    {
+        const char*& text = _index[element].text;
+        text = _joinedTexts.try_emplace(element, text).first->second.append(piece).c_str();
+    }
+
     void closeElementsBelow(std::size_t depth)
     {
         for (; _open.size() > depth; _open.pop_back())
-            _index[_open.back()].size = _index.size() - _open.back();
+            _index[_open.back()].size = static_cast<std::uint32_t>(_index.size() - _open.back());
     }
 
     std::vector<XmlEntry>& _index;
+    JoinedTexts& _joinedTexts;
     std::vector<std::size_t> _open;
-    /// An element holds its leading text itself. What follows a comment, CDATA mark or child is joined on to that.
-    std::map<pugi::xml_node, std::string> _laterText;
 };
 
 } // namespace
 
 std::string_view XmlElement::text() const
 {
-    std::string_view text = _entry ? _entry->node.child_value() : "";
+    std::string_view text = _entry ? _entry->text : "";
     const auto isSpace = [](char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; };
     while (!text.empty() && isSpace(text.front()))
         text.remove_prefix(1);
@@ -61,31 +77,25 @@ std::string_view XmlElement::text() const
     return text;
 }
 
-XmlValue XmlElement::attribute(const char* name) const
-{
-    if (!_entry)
-        return std::nullopt;
-    const pugi::xml_attribute attribute = _entry->node.attribute(name);
-    return attribute ? XmlValue(attribute.value()) : std::nullopt;
-}
-
 std::vector<XmlElement> XmlElement::descendants(std::string_view name) const
 {
     std::vector<XmlElement> found;
-    for (std::size_t offset = 1; _entry && offset < _entry->size; ++offset)
-        if (_entry[offset].name == name)
-            found.push_back(XmlElement(_entry + offset));
+    if (_entry)
+        for (auto* entry = _entry->afterAttributes(); entry != _entry->end(); entry = entry->afterAttributes())
+            if (entry->name == name)
+                found.push_back(XmlElement(entry));
     return found;
 }
 
 struct XmlDocument::Content {
     pugi::xml_document tree;
     std::vector<XmlEntry> index;
+    JoinedTexts joinedTexts;
 };
 
 XmlDocument XmlDocument::parse(std::string_view bytes)
 {
-    constexpr std::size_t FEWEST_USUAL_BYTES_PER_ELEMENT = 16;
+    constexpr std::size_t FEWEST_USUAL_BYTES_PER_ENTRY = 12;
     const auto content = std::make_shared<Content>();
     const auto result =
         content->tree.load_buffer(bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_embed_pcdata);
@@ -94,8 +104,8 @@ XmlDocument XmlDocument::parse(std::string_view bytes)
         throw XmlError("Malformed XML at line " + std::to_string(line) + ": " + result.description());
     }
 
-    content->index.reserve(bytes.size() / FEWEST_USUAL_BYTES_PER_ELEMENT);
-    Indexer indexer(content->index);
+    content->index.reserve(bytes.size() / FEWEST_USUAL_BYTES_PER_ENTRY);
+    Indexer indexer(content->index, content->joinedTexts);
     content->tree.traverse(indexer);
     if (content->index.empty() || content->index.front().size != content->index.size())
         throw XmlError("Malformed XML: there must be exactly one root element");

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <pugixml.hpp>
-
+#include <cstdint>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -22,13 +21,17 @@ using XmlValue = std::optional<std::string_view>;
 
 namespace detail {
 
-/// An entry in a document's index, which lists the elements in document order. Finding a child is then a short inline
-/// scan, several times faster than asking the library.
+/// An element or attribute in a document's index, where each element is followed by its attributes and then by its
+/// descendants. Queries are then short scans of adjacent memory, several times faster than walking the parser's tree.
 struct XmlEntry {
-    pugi::xml_node node;
     std::string_view name;
-    /// This entry and all its descendants, which follow it.
-    std::size_t size = 1;
+    const char* text = nullptr;
+    std::uint32_t numAttributes = 0;
+    /// Of this entry and all that belong to it.
+    std::uint32_t size = 1;
+
+    const XmlEntry* afterAttributes() const { return this + 1 + numAttributes; }
+    const XmlEntry* end() const { return this + size; }
 };
 
 } // namespace detail
@@ -48,7 +51,7 @@ public:
     /// The text directly inside the element, without the white space around it.
     std::string_view text() const;
     XmlValue value() const { return _entry ? XmlValue(text()) : std::nullopt; }
-    XmlValue attribute(const char* name) const;
+    XmlValue attribute(std::string_view name) const;
 
     /// The first child of that name.
     XmlElement child(std::string_view name) const;
@@ -72,9 +75,9 @@ public:
     using difference_type = std::ptrdiff_t;
 
     Iterator() = default;
-    Iterator(const detail::XmlEntry& parent, std::string_view name) : _end(&parent + parent.size), _name(name)
+    Iterator(const detail::XmlEntry& parent, std::string_view name) : _end(parent.end()), _name(name)
     {
-        seekFrom(&parent + 1);
+        seekFrom(parent.afterAttributes());
     }
 
     XmlElement operator*() const { return XmlElement(_entry); }
@@ -82,7 +85,7 @@ public:
 
     Iterator& operator++()
     {
-        seekFrom(_entry + _entry->size);
+        seekFrom(_entry->end());
         return *this;
     }
 
@@ -92,7 +95,7 @@ private:
     void seekFrom(const detail::XmlEntry* sibling)
     {
         while (sibling != _end && !_name.empty() && sibling->name != _name)
-            sibling += sibling->size;
+            sibling = sibling->end();
         _entry = sibling == _end ? nullptr : sibling;
     }
 
@@ -111,6 +114,14 @@ struct XmlElement::Range {
 inline XmlElement::Range XmlElement::children(std::string_view name) const
 {
     return {_entry ? Iterator(*_entry, name) : Iterator()};
+}
+
+inline XmlValue XmlElement::attribute(std::string_view name) const
+{
+    for (std::uint32_t number = 1; _entry && number <= _entry->numAttributes; ++number)
+        if (_entry[number].name == name)
+            return _entry[number].text;
+    return std::nullopt;
 }
 
 inline XmlElement XmlElement::child(std::string_view name) const

@@ -5,6 +5,7 @@
 #include "platform/display/Graphics.h"
 
 #include <QTransform>
+#include <QVarLengthArray>
 
 #include <cstdint>
 #include <memory>
@@ -128,7 +129,7 @@ protected:
     void bubble(EventType<E> type, std::type_identity_t<E> event)
     {
         // The references keep the audience alive, whatever a listener does to the tree.
-        std::vector<std::pair<DisplayNode*, std::shared_ptr<DisplayNode>>> audience;
+        QVarLengthArray<std::pair<DisplayNode*, std::shared_ptr<DisplayNode>>, 4> audience;
         for (DisplayNode* node = this; node; node = node->_parent)
             if (node->hasListener(type.text))
                 audience.emplace_back(node, node->weak_from_this().lock());

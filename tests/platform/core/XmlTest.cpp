@@ -28,8 +28,8 @@ TEST(Xml, TellsAbsentFromEmpty)
 
 TEST(Xml, WalksElementsInDocumentOrderAndJoinsTheirText)
 {
-    const auto document =
-        XmlDocument::parse("<a>x<b> 1\n</b><c><![CDATA[2]]><b>3 &amp;<!-- no --><![CDATA[<4>]]></b></c>y<b>5</b></a>");
+    const auto document = XmlDocument::parse(
+        "<a b='0'>x<b> 1\n</b><c><![CDATA[2]]><b>3 &amp;<!-- no --><![CDATA[<4>]]></b></c>y<b>5</b></a>");
     const XmlElement root = document.root();
     EXPECT_EQ(root.text(), "xy");
     EXPECT_THAT(textsOf(root.children()), ElementsAre("1", "2", "5"));

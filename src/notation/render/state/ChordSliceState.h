@@ -48,12 +48,12 @@ public:
 
     /// The anchor in the system view.
     double getXRelativeToSystem() const;
-    StaffSpaceUsage& getStaffUsage(const StaffModel& staff) { return _usageByStaff.at(staff.index); }
+    StaffSpaceUsage& getStaffUsage(const StaffModel& staff) { return _usageByStaff[staff.index]; }
 
 private:
     const ChordSliceModel& _slice;
     const EngravoLocator& _locator;
-    std::vector<StaffSpaceUsage> _usageByStaff;
+    QVarLengthArray<StaffSpaceUsage, 2> _usageByStaff;
 };
 
 } // namespace velmora::notation

@@ -6,10 +6,12 @@
 
 namespace velmora::notation {
 
-void sortTopToBottom(std::vector<NoteModel*>& notes)
+void sortTopToBottom(std::span<NoteModel*> notes)
 {
-    if (notes.size() > 1)
-        std::ranges::stable_sort(notes, std::greater(), &NoteModel::line);
+    // Chords are small, and `stable_sort` would allocate for each.
+    for (auto next = notes.begin(); next != notes.end(); ++next)
+        std::rotate(std::ranges::upper_bound(notes.begin(), next, (*next)->line(), std::greater(), &NoteModel::line),
+                    next, next + 1);
 }
 
 void ChordMetrics::augmentBoundsByRect(const QRectF& rect)
@@ -23,7 +25,8 @@ void ChordMetrics::setStem(const StemMetrics& stem)
     augmentBoundsByRect(stem.getRect());
 }
 
-ChordState::ChordState(const ChordModel& chord) : _chord(chord), _sortedVisibleNonRestNotes(chord.visibleNonRestNotes())
+ChordState::ChordState(const ChordModel& chord)
+    : _chord(chord), _sortedVisibleNonRestNotes(chord.visibleNonRestNotes().begin(), chord.visibleNonRestNotes().end())
 {
     sortTopToBottom(_sortedVisibleNonRestNotes);
 }

@@ -3,6 +3,8 @@
 #include "notation/model/ChordModel.h"
 #include "platform/display/DisplayNode.h"
 
+#include <QVarLengthArray>
+
 #include <optional>
 #include <span>
 #include <vector>
@@ -10,7 +12,7 @@
 namespace velmora::notation {
 
 /// Orders notes by falling staff position; notes on one position keep their order.
-void sortTopToBottom(std::vector<NoteModel*>& notes);
+void sortTopToBottom(std::span<NoteModel*> notes);
 
 /// The printed notes of a chord by pitch. Either end is null when it has none.
 struct NoteDirectionCursor {
@@ -74,7 +76,7 @@ public:
 
 private:
     const ChordModel& _chord;
-    std::vector<NoteModel*> _sortedVisibleNonRestNotes;
+    QVarLengthArray<NoteModel*, 4> _sortedVisibleNonRestNotes;
     std::optional<bool> _stemUp;
 };
 

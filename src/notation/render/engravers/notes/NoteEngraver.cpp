@@ -102,7 +102,7 @@ void NoteEngraver::fixVoiceStems()
 
     const auto moveFromCenter = [this](const Column& notes, Column& to) {
         for (NoteModel* note : notes)
-            if (std::erase(_center, note) > 0)
+            if (_center.removeOne(note))
                 to.push_back(note);
     };
     moveFromCenter(displaced, _right);

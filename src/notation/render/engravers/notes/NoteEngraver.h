@@ -12,7 +12,7 @@ public:
     void render();
 
 private:
-    using Column = std::vector<NoteModel*>;
+    using Column = QVarLengthArray<NoteModel*, 16>;
 
     void assignColumns(const ChordModel& chord);
     void fixVoiceStems();

@@ -104,23 +104,22 @@ void MeasureMetaEngraver::drawCourtesySignatures(const MeasureSliceModel& measur
 {
     if (!next.keyChanged() && !next.timeChanged())
         return;
-    drawEndBarlines(measure);
     MeasureSliceState& state = stateOf(measure);
     DisplayNode& meta = *state.getRightMeta(&_systemView);
     double& x = state.rightMetaXCursor;
-    x += ELEMENT_AFTER_BARLINE_SPACING;
+    x += drawEndBarlines(measure) + ELEMENT_AFTER_BARLINE_SPACING;
     x += _keys.render(meta, CHANGED_ONLY, next, x);
     x += _times.render(meta, CHANGED_ONLY, next, x);
 }
 
-void MeasureMetaEngraver::drawEndBarlines(const MeasureSliceModel& measure)
+double MeasureMetaEngraver::drawEndBarlines(const MeasureSliceModel& measure)
 {
     MeasureSliceState& state = stateOf(measure);
     if (std::exchange(state.endBarlinesDrawn, true))
-        return;
+        return 0;
     const auto written = std::ranges::find_if_not(measure.barlines, isOnLeft);
-    drawBarlines(*state.getRightMeta(&_systemView), state.rightMetaXCursor,
-                 written == measure.barlines.end() ? BarlineModel() : *written);
+    return drawBarlines(*state.getRightMeta(&_systemView), state.rightMetaXCursor,
+                        written == measure.barlines.end() ? BarlineModel() : *written);
 }
 
 double MeasureMetaEngraver::drawBarlines(DisplayNode& target, double x, const BarlineModel& barline)

@@ -18,7 +18,8 @@ private:
     void drawLeftBarline(const MeasureSliceModel& measure);
     void drawCueClefs(const MeasureSliceModel& measure, const MeasureSliceModel& next);
     void drawCourtesySignatures(const MeasureSliceModel& measure, const MeasureSliceModel& next);
-    void drawEndBarlines(const MeasureSliceModel& measure);
+    /// These two return the room that the barline takes, which for a plain one is none.
+    double drawEndBarlines(const MeasureSliceModel& measure);
     double drawBarlines(DisplayNode& target, double x, const BarlineModel& barline);
     const MeasureSliceModel* firstMeasureOfNextSystem() const;
 

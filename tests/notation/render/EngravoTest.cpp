@@ -1,0 +1,173 @@
+#include "notation/render/Engraved.h"
+#include "notation/render/pipeline/RenderProcess.h"
+#include "support/ExpectedErrors.h"
+
+namespace velmora::notation {
+
+namespace {
+
+using namespace write;
+using testing::ElementsAre;
+
+const std::string THREE_SYSTEMS = score(note("C5") + LINE_BREAK + note("D5") + LINE_BREAK + note("E5"));
+
+class EngravoTest : public testing::Test {
+protected:
+    EngravoTest()
+    {
+        scope.on(engine, EngravoEvent::SCORE_CHANGE, [this] { heard.push_back("score"); });
+        scope.on(engine, RenderProgressEvent::PROGRESS, [this](const RenderProgressEvent& event) {
+            heard.push_back(numberText(roundHalfUp(event.percentComplete * 100)));
+        });
+        scope.on(engine, RenderEvent::COMPLETE, [this] { heard.push_back("complete"); });
+    }
+
+    ManualClock clock;
+    Engravo engine;
+    std::vector<std::string> heard;
+    Scope scope;
+};
+
+TEST_F(EngravoTest, WaitsForItsGlyphsThenReportsEachSystem)
+{
+    engine.render(Sheet::read(THREE_SYSTEMS));
+    clock.advance(99ms);
+    EXPECT_THAT(heard, ElementsAre("score"));
+
+    clock.advance(10ms);
+    EXPECT_THAT(heard, ElementsAre("score", "33", "67", "100", "complete"));
+    const auto first = engine.locator().getViewBySystem(*engine.score()->systems[0]);
+    EXPECT_EQ(first->y(), 70);
+    EXPECT_EQ(engine.locator().getViewBySystem(*engine.score()->systems[1])->y(), 70 + first->height() + 130);
+}
+
+TEST_F(EngravoTest, RunsOneRenderAtATimeAndNoneWithoutAScore)
+{
+    EXPECT_THROW(engine.render(nullptr), std::invalid_argument);
+    const auto first = Sheet::read(score(note("C5")));
+    const auto second = Sheet::read(score(note("C5")));
+    engine.render(first);
+    engine.render(second);
+    clock.advance(1s);
+
+    EXPECT_THAT(heard, ElementsAre("score", "score", "100", "complete"));
+    EXPECT_TRUE(engine.locator().getViewByScore(*first));
+    EXPECT_FALSE(engine.locator().getViewByScore(*second));
+}
+
+TEST_F(EngravoTest, AnOldScoreLivesExactlyAsLongAsItsViewsAreKept)
+{
+    engine.render(Sheet::read(THREE_SYSTEMS));
+    const std::weak_ptr<ScoreModel> old = engine.score();
+    std::shared_ptr<NoteView> kept;
+    scope.on(engine, RenderEvent::COMPLETE, [&] {
+        if (kept)
+            return;
+        kept = engine.locator().getViewByNote(*pitchedNotes(*engine.score()).back());
+        engine.render(Sheet::read(THREE_SYSTEMS));
+        EXPECT_TRUE(engine.locator().getViewByNote(kept->model()));
+    });
+    clock.advance(1s);
+
+    EXPECT_EQ(std::ranges::count(heard, "complete"), 2);
+    EXPECT_FALSE(engine.locator().getViewByNote(kept->model()));
+    EXPECT_EQ(kept->model().line(), 4.5);
+    kept.reset();
+    EXPECT_TRUE(old.expired());
+}
+
+struct RecordingMediator : Mediator {
+    RecordingMediator(char mark, std::string& log) : mark(mark), log(log) {}
+    void handle(RenderEvent::Type) override { log += mark; }
+
+    char mark;
+    std::string& log;
+};
+
+TEST(RenderProcess, FinishesEachMediatorBeforeTheNext)
+{
+    std::string log;
+    const auto root = std::make_shared<RecordingMediator>('#', log);
+    root->addChild(std::make_shared<RecordingMediator>('S', log));
+    root->addChild(std::make_shared<RecordingMediator>('T', log));
+    for (const char mark : {'a', 'b'})
+        root->children().front()->addChild(std::make_shared<RecordingMediator>(mark, log));
+
+    for (RenderProcess process(RenderMap::FULL_RENDER, root); process.run();) {
+    }
+
+    EXPECT_EQ(log, "#SSSSSSSaaaaaabbbbbbSSSSSabSSSSS" + std::string(17, 'T') + "#");
+}
+
+TEST(GreenThread, YieldsWhenItsTimeIsUp)
+{
+    struct SlowWork : IRunnable {
+        SlowWork(ManualClock& clock, int& steps) : clock(clock), steps(steps) {}
+        bool run() override
+        {
+            clock.stall(20ms);
+            return ++steps < 5;
+        }
+
+        ManualClock& clock;
+        int& steps;
+    };
+    ManualClock clock;
+    int steps = 0;
+    GreenThread thread(std::make_unique<SlowWork>(clock, steps), 30ms);
+    thread.open();
+
+    clock.advanceUntil([&] { return steps > 0; });
+    EXPECT_EQ(steps, 2);
+    clock.advance(1s);
+    EXPECT_EQ(steps, 5);
+}
+
+TEST(Engraving, AFailedPassIsReportedAndTheRestIsDrawn)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {note("R", "breve"), "Breve rests not supported."},
+        {note("C5") + tag("barline", tag("bar-style", "short")), "Short barlines not supported."},
+        {note("C5", "quarter", tag("accidental", "quarter-flat")), "quarter-flat glyph not currently supported."},
+        {note("C6", "odd", tie("start")) + note("C6", "quarter", tie("stop")), "Invalid note type: null"},
+        {tag("attributes", tag("clef", "<sign>G</sign><clef-octave-change>2</clef-octave-change>")) + note("C5"),
+         "unexpected clef octave"},
+    };
+    for (const auto& [music, message] : cases) {
+        const ExpectedErrors errors;
+        Engraved sheet(music + BAR + note("A4", "half"));
+        EXPECT_THAT(errors.messages(), ElementsAre(message));
+        EXPECT_EQ(sheet.glyphs(GlyphType::NOTEHEAD_HALF).size(), 1) << message;
+    }
+}
+
+TEST(Engraving, IncompleteMarksAreSkippedWithoutAnError)
+{
+    const std::string grace = "<grace/>";
+    const std::string triplet = "<time-modification><actual-notes>3</actual-notes></time-modification>";
+    const std::string opensTuplet = notations("<tuplet type='start'/>");
+    const std::string closesTuplet = notations("<tuplet type='stop'/>");
+    const std::string cases[] = {
+        direction("<wedge type='crescendo'/>") + direction(tag("dynamics", "<rfz/>")) + note("C5"),
+        note("C5", "eighth", grace + beam("begin")) + note("E5", "eighth", grace + beam("end")) + note("C5"),
+        note("R", "eighth", beam("begin")) + note("C5", "eighth", beam("continue")) + note("R", "eighth", beam("end")),
+        note("C5", "eighth", beam("begin")) + LINE_BREAK + note("C5", "eighth", beam("end")),
+        note("R", "whole", notations("<fermata/>" + tag("articulations", "<staccato/>"))),
+        note("C5", "quarter", notations(tag("articulations", "<staccato/>")), HIDDEN),
+        note("R", "quarter", opensTuplet + triplet) + note("C5", "whole", triplet) + note("R", "whole", closesTuplet),
+        note("C5", "quarter", opensTuplet + notations(tag("technical", "<fingering/>"))) +
+            note("D5", "quarter", closesTuplet),
+        note("C5", "quarter", tie("start")) + note("C5", "quarter", tie("stop"), HIDDEN),
+        note("R", "quarter", tag("lyric", "<extend/>")),
+        note("R", "odd") + backup("quarter") + note("C5", "quarter", SECOND_VOICE),
+    };
+    for (const std::string& music : cases) {
+        SCOPED_TRACE(music);
+        Engraved sheet(music);
+        EXPECT_THAT(sheet.system().width(), near(Sheet::WIDTH, 1));
+    }
+}
+
+} // namespace
+
+} // namespace velmora::notation

@@ -1,0 +1,142 @@
+#include "notation/render/Engraved.h"
+#include "notation/render/layout/HorizontalSpacer.h"
+
+namespace velmora::notation {
+
+namespace {
+
+using namespace write;
+using testing::ElementsAre;
+
+TEST(HorizontalSpacer, SharesByDurationButKeepsTheMinimums)
+{
+    const std::vector<Span> quarters{{0, 10}, {1, 10}, {1, 10}, {1, 10}, {1, 20}};
+    const struct {
+        std::vector<Span> spans;
+        double target;
+        int divisionsPerQuarter;
+        std::vector<double> widths;
+    } cases[] = {
+        {quarters, 200, 1, {10, 47.5, 47.5, 47.5, 47.5}},
+        {quarters, 60, 1, {10, 10, 10, 10, 20}},
+        {quarters, 20, 1, {10, 10, 10, 10, 20}},
+        {quarters, 200, 0, {10, 10, 10, 10, 20}},
+        {{{0, 10}, {2, 10}, {1, 10}, {1, 20}}, 200, 1, {10, 78.70, 55.65, 55.65}},
+        {{{0, 10}, {0, 0}, {1, 10}}, 100, 1, {10, 0, 90}},
+    };
+    for (auto [spans, target, divisionsPerQuarter, widths] : cases) {
+        HorizontalSpacer::space(spans, target, divisionsPerQuarter);
+        for (std::size_t i = 0; i < spans.size(); ++i)
+            EXPECT_NEAR(spans[i].calculatedWidth, widths[i], 0.01) << "target " << target << ", span " << i;
+    }
+}
+
+TEST(Layout, MeasuresShareTheLineByTheirWidths)
+{
+    for (const auto& [first, second, share] : {std::tuple(150.0, NaN, 0.6), {0, 0, 0.5}}) {
+        Engraved sheet(note("C5") + BAR + note("C5"), TREBLE, [&, first = first, second = second](ScoreModel& score) {
+            score.measures()[0]->width = first;
+            score.measures()[1]->width = second;
+        });
+        const double signs = sheet.measure(0).leftMetaXCursor;
+        EXPECT_THAT(sheet.measure(0).width, near(signs + share * (700 - signs)));
+        EXPECT_THAT(sheet.measure(1).getRight(), near(700));
+        EXPECT_THAT(sheet.measure(1).getRightMeta()->boundsInParent().right(), near(700));
+        EXPECT_THAT(sheet.anchor(0), near(signs + 10));
+    }
+}
+
+TEST(Layout, StavesAreStackedAndLinesRoundedDown)
+{
+    Engraved sheet(note("C5"), GRAND_STAFF, [](ScoreModel& score) { score.appearance.staffLineSpace = 6.25; });
+    const SystemState& state = sheet.locator().getStateBySystem(sheet.system().model());
+    const StaffModel& upper = *sheet.score().staves()[0];
+    const StaffModel& lower = *sheet.score().staves()[1];
+
+    EXPECT_THAT((std::array{state.getLineY(upper, 3), state.getLineY(upper, 0.5), state.getLineY(upper, 6)}),
+                ElementsAre(12, 28, -7));
+    EXPECT_EQ(state.getStaffMetrics(lower).top, 70.5);
+    EXPECT_EQ(state.getStavesMiddleY(lower, upper), 47.5);
+    EXPECT_EQ(sheet.system().bottomStaffBottom, 95.5);
+    EXPECT_EQ(sheet.measure(0).x, 12);
+}
+
+TEST(Layout, DivisionsAndPositionsConvertBothWays)
+{
+    Engraved sheet(note("C5") + note("D5") + BAR + note("C5") + note("D5", "eighth", "<grace/>"));
+    const MeasureSliceState& measure = sheet.measure(0);
+    const double first = sheet.anchor(0);
+    const double second = sheet.anchor(1);
+
+    EXPECT_EQ(measure.getXForDivision(-5), first);
+    EXPECT_THAT(measure.getXForDivision(48), near((first + second) / 2));
+    EXPECT_THAT(measure.getXForDivision(192), near(measure.getRight()));
+    EXPECT_EQ(sheet.measure(1).getXForDivision(96), sheet.anchor(3));
+    EXPECT_EQ(sheet.measure(1).getXForDivision(100), sheet.measure(1).getRight());
+
+    EXPECT_EQ(measure.getDivisionForX(first - 5), 0);
+    EXPECT_EQ(measure.getDivisionForX(second), 95);
+    EXPECT_EQ(measure.getDivisionForX((second + measure.getRight()) / 2), 96 + 47);
+    EXPECT_EQ(measure.getDivisionForX(9999), 191);
+    EXPECT_EQ(sheet.measure(1).getDivisionForX(9999), 96);
+}
+
+TEST(Signs, KeySignaturesFollowTheClef)
+{
+    const std::string tenor = "<clef><sign>C</sign><line>4</line></clef>";
+    EXPECT_THAT(Engraved(note("R"), key(7) + TREBLE).glyphLines(GlyphType::SHARP),
+                ElementsAre(5, 3.5, 5.5, 4, 2.5, 4.5, 3));
+    EXPECT_THAT(Engraved(note("R"), key(7) + tenor).glyphLines(GlyphType::SHARP),
+                ElementsAre(2, 4, 2.5, 4.5, 3, 5, 3.5));
+    EXPECT_THAT(Engraved(note("R"), key(-3) + tenor).glyphLines(GlyphType::FLAT), ElementsAre(3.5, 5, 3));
+}
+
+TEST(Signs, AKeyIsAnnouncedAtTheLineEndAndCancelledOnlyWhereItChanges)
+{
+    Engraved sheet(note("R") + LINE_BREAK + tag("attributes", key(0)) + note("R") + LINE_BREAK + note("R"),
+                   key(2) + TREBLE);
+
+    const QRectF barline = sheet.measure(0).getRightMeta()->boundsInParent();
+    EXPECT_THAT(sheet.glyphs(GlyphType::NATURAL).at(0).left(), near(barline.left() + 5));
+    EXPECT_THAT(sheet.glyphs(GlyphType::NATURAL).at(1).right(), near(700));
+    EXPECT_THAT(sheet.glyphLines(GlyphType::NATURAL, 1), ElementsAre(5, 3.5));
+    EXPECT_THAT(sheet.glyphLines(GlyphType::NATURAL, 2), testing::IsEmpty());
+}
+
+TEST(Signs, ClefChangesAreSmallAndComeBeforeWhatTheyGovern)
+{
+    const std::string bass = tag("attributes", "<clef><sign>F</sign><line>4</line></clef>");
+    Engraved sheet(note("C5") + bass + note("C3") + BAR + tag("attributes", TREBLE) + note("C5"));
+    const auto trebles = sheet.glyphs(GlyphType::CLEF_TREBLE);
+
+    EXPECT_THAT(sheet.glyphs(GlyphType::CLEF_BASS).at(0).right(), near(sheet.head(1).left() - 4));
+    EXPECT_THAT(trebles.at(1).width(), near(0.75 * trebles.at(0).width()));
+    EXPECT_THAT(trebles.at(1).right(), near(sheet.measure(1).x - ScoreAppearanceModel::THIN_LINE - 2));
+}
+
+TEST(Signs, RepeatsStandAtTheirOwnEndOfTheMeasure)
+{
+    Engraved sheet(
+        note("C5") + BAR +
+        tag("barline", "<bar-style>heavy-light</bar-style><repeat direction='forward'/>", " location='left'") +
+        note("C5") + tag("barline", "<bar-style>light-heavy</bar-style><repeat direction='backward'/>"));
+    MeasureSliceState& measure = sheet.measure(1);
+
+    EXPECT_THAT(measure.getLeftMeta()->boundsInParent().left(), near(measure.x));
+    EXPECT_LT(measure.getLeftMeta()->boundsInParent().right(), sheet.head(1).left());
+    EXPECT_EQ(measure.getLeftMeta()->graphics().figures().size(), 4);
+    EXPECT_EQ(measure.getRightMeta()->graphics().figures().size(), 4);
+}
+
+TEST(Signs, DashedBarlinesEndWhateverTheStaffSpace)
+{
+    for (const auto& [space, dashes] : {std::pair(10.0, 3U), {0, 0}, {-10, 0}}) {
+        Engraved sheet(note("C5") + tag("barline", tag("bar-style", "dashed")), TREBLE,
+                       [space = space](ScoreModel& score) { score.appearance.staffLineSpace = space; });
+        EXPECT_EQ(sheet.measure(0).getRightMeta()->graphics().figures().size(), dashes);
+    }
+}
+
+} // namespace
+
+} // namespace velmora::notation

@@ -1,0 +1,166 @@
+#include "notation/render/Engraved.h"
+
+namespace velmora::notation {
+
+namespace {
+
+using namespace write;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::string articulations(const std::string& marks)
+{
+    return notations(tag("articulations", marks));
+}
+
+std::string fingering(const std::string& finger, const std::string& placement)
+{
+    return notations(tag("technical", tag("fingering", finger, " placement='" + placement + "'")));
+}
+
+TEST(Ties, BendAwayFromTheStemAndAlikeOnBothSidesOfABreak)
+{
+    Engraved sheet(note("G4", "half", UP + tie("start")) + LINE_BREAK + note("G4", "half", DOWN + tie("stop")));
+    const QRectF before = sheet.polygons(0).at(0).boundingRect();
+    const QRectF after = sheet.polygons(1).at(0).boundingRect();
+
+    EXPECT_THAT(before.left(), near(sheet.head(0).right() + 5, 0.1));
+    EXPECT_THAT(before.right(), near(700, 0.1));
+    EXPECT_THAT(before.bottom(), near(35 + 0.75 * 25 + 1.25 / 2));
+    EXPECT_THAT(after.left(), near(sheet.measure(1).getLeft(true), 0.1));
+    EXPECT_THAT(after.top(), near(35, 0.1));
+}
+
+TEST(Ties, OfAChordFanOut)
+{
+    const auto chord = [](const std::string& end) {
+        return note("E4", "half", UP + tie(end)) + note("G4", "half", CHORD + tie(end)) +
+               note("B4", "half", CHORD + tie(end));
+    };
+    Engraved sheet(chord("start") + chord("stop"));
+    std::vector<OrientationType> sides;
+    for (const TieModel* tie : sheet.system().model().ties)
+        sides.push_back(tie->orientation.value());
+    EXPECT_THAT(sides, ElementsAre(OrientationType::UNDER, OrientationType::UNDER, OrientationType::OVER));
+}
+
+TEST(Articulations, AStaccatoTakesTheNearestClearSpace)
+{
+    const auto dot = [](const std::string& pitch, const std::string& stem, const std::string& side) {
+        return Engraved(note(pitch, "quarter", stem + articulations("<staccato placement='" + side + "'/>")))
+            .glyphLines(GlyphType::AUGMENTATION_DOT);
+    };
+    EXPECT_THAT(dot("E4", DOWN, "above"), ElementsAre(2.5));
+    EXPECT_THAT(dot("G4", UP, "below"), ElementsAre(0.5));
+    EXPECT_THAT(dot("D5", DOWN, "above"), ElementsAre(near(5.7)));
+}
+
+TEST(Articulations, PairUpAndStackUnderTheFermata)
+{
+    Engraved sheet(
+        note("D5", "quarter", DOWN + articulations("<strong-accent/><accent/><staccato/>") + notations("<fermata/>")));
+    const QRectF pair = sheet.glyphs(GlyphType::ACCENT_STACCATO_ABOVE).at(0);
+    const QRectF marcato = sheet.glyphs(GlyphType::MARCATO_ABOVE).at(0);
+
+    EXPECT_THAT(pair.bottom(), near(-5));
+    EXPECT_THAT(pair.center().x(), near(sheet.head(0).center().x()));
+    EXPECT_THAT(marcato.bottom(), near(pair.top() - 5));
+    EXPECT_THAT(sheet.glyphs(GlyphType::FERMATA_ABOVE).at(0).bottom(), near(marcato.top() - 5));
+}
+
+TEST(Fingerings, BelowAChordKeepClearOfItAndOfEachOther)
+{
+    Engraved sheet(note("C4", "quarter", UP + fingering("5", "below")) +
+                   note("E4", "quarter", CHORD + fingering("3", "below")));
+    const auto first = sheet.text("3")->boundsIn(sheet.system());
+    const auto second = sheet.text("5")->boundsIn(sheet.system());
+
+    EXPECT_GE(std::min(first.top(), second.top()), sheet.head(0).bottom() + 5);
+    EXPECT_FALSE(first.intersects(second));
+}
+
+TEST(Tuplets, NeedABracketUnlessTheyStandAtTheirBeam)
+{
+    const struct {
+        std::string firstPitch;
+        std::string mark;
+        bool above;
+        std::size_t bracketLines;
+    } cases[] = {
+        {"G4", "", true, 0},
+        {"G4", fingering("2", "above"), false, 4},
+        {"G4", articulations("<accent/>"), true, 4},
+        {"R", "", true, 4},
+    };
+    const std::string ratio = UP + "<time-modification><actual-notes>3</actual-notes></time-modification>";
+    for (const auto& [firstPitch, mark, above, bracketLines] : cases) {
+        SCOPED_TRACE(firstPitch + mark);
+        Engraved sheet(note(firstPitch, "eighth", ratio + beam("begin") + notations("<tuplet type='start'/>")) +
+                       note("G4", "eighth", ratio + beam("continue") + mark) +
+                       note("G4", "eighth", ratio + beam("end") + notations("<tuplet type='stop'/>")));
+        const std::size_t stems = firstPitch == "R" ? 2 : 3;
+        const QPointF centre = sheet.text("3")->boundsInParent().center();
+        EXPECT_EQ(sheet.linesAfterFrame().size(), stems + bracketLines);
+        EXPECT_TRUE(above ? centre.y() < -9 : centre.y() > 49);
+        EXPECT_THAT(centre.x(), near(sheet.head(1).center().x(), 6));
+    }
+}
+
+TEST(Wedges, StayPartlyOpenAtALineBreak)
+{
+    Engraved sheet(direction("<wedge type='crescendo'/>", "below") + note("C5", "whole") + LINE_BREAK +
+                   note("C5", "whole") + direction("<wedge type='stop'/>", "below"));
+    const auto openings = [&](int system) {
+        const auto lines = sheet.linesAfterFrame(system);
+        return std::array{lines.at(1).y1() - lines.at(0).y1(), lines.at(1).y2() - lines.at(0).y2()};
+    };
+    EXPECT_THAT(openings(0), ElementsAre(0, 18));
+    EXPECT_THAT(openings(1), ElementsAre(6, 15));
+    EXPECT_EQ(sheet.linesAfterFrame(0)[0].p1(), QPointF(std::ceil(sheet.anchor(0)), 40 + 7.5 + 5));
+}
+
+TEST(Dynamics, StandAtTheirDivisionUnlessPositioned)
+{
+    Engraved sheet(note("C5") + direction(tag("dynamics", "<p/>"), "below") + note("C5") +
+                   direction(tag("dynamics", "<f/>", " default-x='64' default-y='-96' relative-x='8'")));
+    EXPECT_THAT(sheet.glyphs(GlyphType::P).at(0).left(), near(sheet.anchor(1) + 0.5, 0.5));
+    EXPECT_THAT(sheet.glyphLines(GlyphType::P), ElementsAre(1));
+    EXPECT_THAT(sheet.glyphs(GlyphType::F).at(0).center().x(), near(45.5, 0.51));
+    EXPECT_THAT(sheet.glyphLines(GlyphType::F), ElementsAre(near(-1)));
+}
+
+TEST(Words, AboveTheFirstSystemBecomeTheDescription)
+{
+    const std::string music = direction(tag("words", "second", " default-y='32'")) +
+                              direction(tag("words", "first", " default-y='64'")) +
+                              direction(tag("words", "&lt;img src='x'/&gt;\r\nb", " default-y='-20'")) + note("C5");
+    Engraved described(music);
+    EXPECT_THAT(described.score().text, ElementsAre("first", "second"));
+    EXPECT_EQ(described.nodes<TextFlow>().size(), 1);
+    EXPECT_TRUE(described.text("<img src='x'/>"));
+    EXPECT_EQ(described.text("b")->style().size, 14);
+
+    Engraved plain(music, TREBLE, [](ScoreModel& score) { score.noDescriptionProvided = false; });
+    EXPECT_THAT(plain.score().text, IsEmpty());
+    EXPECT_EQ(plain.nodes<TextFlow>().size(), 3);
+}
+
+TEST(Lyrics, HyphensAndExtensionsContinueOverALineBreak)
+{
+    Engraved sheet(note("C5", "whole", lyric("la", "begin")) + LINE_BREAK +
+                   note("C5", "whole", lyric("te", "end", "<extend/>")) + LINE_BREAK + note("C5", "whole") +
+                   note("C5", "whole", lyric("on")));
+    const TextLine& first = *sheet.text("la");
+
+    EXPECT_EQ(first.y(), 40 + 20 + 4);
+    EXPECT_THAT(first.x() + first.textWidth() / 2, near(sheet.anchor(0) + 6));
+    EXPECT_THAT(sheet.text("-")->boundsInParent().center().x(), near((first.x() + first.textWidth() + 700) / 2, 1));
+    EXPECT_FALSE(sheet.text("-", 1));
+    EXPECT_THAT(sheet.linesAfterFrame(1).at(0).x2(), near(700 - 15));
+    EXPECT_EQ(sheet.linesAfterFrame(2).at(0),
+              QLineF(sheet.measure(2).getLeft(true) + 8, 64, sheet.head(2).right(), 64));
+}
+
+} // namespace
+
+} // namespace velmora::notation

@@ -1,0 +1,68 @@
+#include "engrave/Sheet.h"
+#include "notation/musicxml/RealScores.h"
+#include "notation/musicxml/ScoreMutator.h"
+#include "platform/display/Snapshot.h"
+#include "support/ExpectedErrors.h"
+#include "support/TestFiles.h"
+
+#include <gmock/gmock.h>
+
+namespace velmora::notation {
+namespace {
+
+using namespace testing;
+
+/// Engraves a document unless the reader refuses it. Passes may fail only over what the engine declines to draw.
+void expectEngraved(Sheet& sheet, const std::string& text)
+{
+    std::shared_ptr<ScoreModel> score;
+    try {
+        score = Sheet::read(text);
+    } catch (const std::runtime_error&) {
+        return;
+    }
+    const ExpectedErrors errors;
+    sheet.render(score);
+
+    EngravoLocator& locator = sheet.engine().locator();
+    EXPECT_THAT(errors.messages(),
+                Each(ContainsRegex("s not supported|not currently supported|unexpected|Invalid note type|two chords")));
+    if (errors.messages().empty()) {
+        for (const NoteModel* note : pitchedNotes(*score))
+            EXPECT_TRUE(note->isRest || (locator.getViewByNote(*note) != nullptr) == note->printObject);
+    }
+    for (const SystemModel* system : score->systems)
+        snapshot(*locator.getViewBySystem(*system), {0, -50, Sheet::WIDTH, 200});
+}
+
+TEST(OutsideScores, RealOnesAreEngravedToTheEnd)
+{
+    const auto files = realScores();
+    if (files.empty())
+        GTEST_SKIP() << "VELMORA_SCORES names no scores";
+    Sheet sheet;
+    for (const auto& file : files) {
+        SCOPED_TRACE(file);
+        expectEngraved(sheet, contentsOf(file));
+    }
+}
+
+// To fuzz for longer, add --gtest_repeat=N --gtest_shuffle: every repetition then has a seed of its own.
+TEST(OutsideScores, DamagedOnesAreEngravedToTheEnd)
+{
+    const std::array ownSeeds{contentsOf(testFile("notation/render/pictures/piano.musicxml")),
+                              contentsOf(testFile("notation/render/pictures/song.musicxml"))};
+    const auto realFiles = realScores();
+
+    Sheet sheet;
+    ScoreMutator mutator(GTEST_FLAG_GET(shuffle) ? UnitTest::GetInstance()->random_seed() : 0);
+    for (int round = 0; round < 200; ++round) {
+        const std::string mutant = mutator.mutate(
+            round % 2 == 0 || realFiles.empty() ? mutator.pick(ownSeeds) : contentsOf(mutator.pick(realFiles)));
+        expectEngraved(sheet, mutant);
+        ASSERT_FALSE(HasFailure()) << mutant;
+    }
+}
+
+} // namespace
+} // namespace velmora::notation
