@@ -1,3 +1,4 @@
+#include "app/data/events/DeviceEvents.h"
 #include "app/data/models/UpdateModel.h"
 #include "app/shell/account/LoginView.h"
 #include "app/shell/intro/IntroView.h"
@@ -94,6 +95,7 @@ TEST_F(ShellWindow, FormsShowTheirErrorsAndNoticesTheirTexts)
     window->waitFor("Incorrect username or password combination.");
     WindowDriver::waitUntil([&] { return !app->screen<LoginView>().fx_move.isPlaying(); }, "the form");
     app->engine.midiInputs = {"Digital Piano MIDI 1"};
+    app->context.bus().dispatch(MidiDeviceEvent::MIDI_DEVICES_CHANGED);
     window->waitFor("Keyboard Connected!");
     window->look("login-refused");
     app->view.box_message.setVisible(false);

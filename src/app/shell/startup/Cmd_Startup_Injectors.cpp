@@ -20,8 +20,16 @@
 #include "app/data/settings/LocalSettingService.h"
 #include "app/data/stores/ApplicationUpdateService.h"
 #include "app/data/stores/LocalAuthService.h"
+#include "app/player/EngravoAdapter.h"
 #include "app/player/LessonPlayerModel.h"
+#include "app/player/PerformanceManager.h"
 #include "app/player/PianoDemoManager.h"
+#include "app/player/evaluation/PerformanceEvaluationManager.h"
+#include "app/player/evaluation/SystemEvaluationNotesManager.h"
+#include "app/player/scoring/ScoringManager.h"
+#include "app/player/scoring/ScoringModel.h"
+#include "app/player/scoring/SongScoringModel.h"
+#include "app/player/systems/SystemsManager.h"
 #include "app/shell/library/LibraryModel.h"
 #include "app/shell/navigation/NavigationManager.h"
 #include "app/shell/navigation/OrientationManager.h"
@@ -35,6 +43,7 @@ namespace velmora {
 void Cmd_Startup_Injectors::execute()
 {
     Injector& map = _injector;
+    map.mapSingleton<EngravoAdapter>();
     map.mapValue<IVelmoraJUCE>(map.create<VelmoraJUCE>());
     map.mapValue<VelmoraLogger>(VelmoraLogger::getInstance());
     map.mapValue<AnalyticsClient>(std::make_unique<AnalyticsClient>(map.get<Configuration>().analyticsToken));
@@ -48,13 +57,20 @@ void Cmd_Startup_Injectors::execute()
     map.mapSingleton<NavigationManager>();
     map.mapSingleton<VMAFileManager>();
     map.mapSingleton<PracticeRecordManager>();
+    map.mapSingleton<PerformanceEvaluationManager>();
+    map.mapSingleton<PerformanceManager>();
+    map.mapSingleton<PianoDemoManager>();
+    map.mapSingleton<ScoringManager>();
+    map.mapSingleton<SystemEvaluationNotesManager>();
+    map.mapSingleton<SystemsManager>();
     map.mapSingleton<OrientationManager>();
 
-    map.mapSingleton<PianoDemoManager>();
     map.mapSingleton<ConfigModel>();
-    map.mapSingleton<LessonPlayerModel>();
     map.mapSingleton<LibraryModel>();
+    map.mapSingleton<LessonPlayerModel>();
     map.mapSingleton<VelmoraModel>();
+    map.mapSingleton<ScoringModel>();
+    map.mapSingleton<SongScoringModel>();
     map.mapSingleton<TabletModel>();
     map.mapSingleton<UpdateModel>();
 
