@@ -52,8 +52,8 @@ protected:
         bus.dispatch(UserSegmentEvent::CHANGE_SEGMENT,
                      {.userSegment = model.userSegments()[upTo(model.userSegments().size())]});
         // The new step's score arrives later, by when its take may have begun.
-        _piece = upTo(2) ? study() : notation::musicxml::pianoPiece(1 + upTo(6));
         scope.after(Millis(upTo(6000)), [this] {
+            _piece = upTo(2) ? study() : notation::musicxml::pianoPiece(1 + upTo(6));
             engravo.resetSelection();
             beginRender(_piece);
         });
