@@ -69,7 +69,7 @@ QRectF Keyboard::keyAt(int pitch) const
     return {left + _keyWidth * GAP / 2, _box.top(), _keyWidth * (1 - GAP), _box.height()};
 }
 
-void Keyboard::paint(QPainter& painter, const std::map<int, Mark>& marks) const
+void Keyboard::paint(QPainter& painter, const Marks& marks) const
 {
     const double corner = _keyWidth / 10;
     painter.save();
@@ -102,6 +102,14 @@ void Keyboard::paintNames(QPainter& painter) const
                  {toInt(_keyWidth * 0.38), isMiddleC ? CHROME : MUTED, isMiddleC ? QFont::Black : QFont::Normal,
                   Qt::AlignHCenter | Qt::AlignBottom});
     }
+}
+
+Keyboard::Marks marksOf(const std::vector<Placement>& position)
+{
+    Keyboard::Marks marks;
+    for (const Placement& placement : position)
+        marks[placement.pitch] = {placement.hand, QString::number(placement.finger)};
+    return marks;
 }
 
 } // namespace velmora::demo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Song.h"
+#include "Lesson.h"
 
 #include <QPainter>
 
@@ -41,6 +41,8 @@ public:
         Hands hand = Hands::NONE;
         QString finger;
     };
+    /// By pitch.
+    using Marks = std::map<int, Mark>;
 
     /// A range that begins or ends on a black key grows to the white one beyond.
     Keyboard(const QRectF& box, int lowest, int highest);
@@ -48,8 +50,8 @@ public:
     static bool isBlack(int pitch);
     QRectF keyAt(int pitch) const;
 
-    /// Lights and numbers the marked keys, by pitch.
-    void paint(QPainter& painter, const std::map<int, Mark>& marks = {}) const;
+    /// Lights and numbers the marked keys.
+    void paint(QPainter& painter, const Marks& marks = {}) const;
     void paintNames(QPainter& painter) const;
 
 private:
@@ -58,5 +60,7 @@ private:
     int _highest;
     double _keyWidth;
 };
+
+Keyboard::Marks marksOf(const std::vector<Placement>& position);
 
 } // namespace velmora::demo

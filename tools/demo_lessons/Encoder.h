@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFile>
 #include <QProcess>
 
 namespace velmora::demo {
@@ -9,12 +10,13 @@ class Encoder {
 public:
     explicit Encoder(const QStringList& arguments);
 
-    /// Returns when the encoder has taken the bytes, so that they never pile up.
     void write(QByteArrayView bytes);
     void finish();
 
 private:
     QProcess _process;
+    /// A pipe of our own, because `QProcess` would copy gigabytes of frames through its buffers.
+    QFile _input;
 };
 
 } // namespace velmora::demo

@@ -14,10 +14,10 @@ constexpr QRectF PAGE(0, 0, 2526, 1785);
 constexpr QRectF HEADER(100, 0, 2326, 220);
 constexpr QRectF GUIDE(100, 290, 920, 1415);
 constexpr QRectF MUSIC(1100, 270, 1326, 1455);
-constexpr double KEYS_HEIGHT = 260;
+constexpr double KEYS_HEIGHT = 280;
 constexpr double GAP = 28;
 
-constexpr TextStyle BODY{36, CHROME};
+constexpr TextStyle BODY{40, CHROME};
 
 /// Lays the parts of the guide one below the other.
 class Column {
@@ -32,20 +32,18 @@ public:
     void heading(const QString& text)
     {
         _free.adjust(0, GAP, 0, 0);
-        paragraph(text, {44, ACCENT, QFont::Bold});
+        paragraph(text, {48, ACCENT, QFont::Bold});
     }
 
     void bullet(const QString& text)
     {
-        fillRounded(_painter, {_free.left(), _free.top() + 15, 14, 14}, 7, ACCENT);
+        fillRounded(_painter, {_free.left(), _free.top() + 18, 14, 14}, 7, ACCENT);
         paragraph(text, BODY, 40);
     }
 
     void keyboard(const std::vector<Placement>& position)
     {
-        std::map<int, Keyboard::Mark> marks;
-        for (const Placement& placement : position)
-            marks[placement.pitch] = {placement.hand, QString::number(placement.finger)};
+        const Keyboard::Marks marks = marksOf(position);
         const QRectF box(_free.topLeft(), QSizeF(_free.width(), KEYS_HEIGHT));
         fillRounded(_painter, box, 6, CHROME);
         const Keyboard keys(box.adjusted(3, 8, -3, -3), marks.begin()->first - 1, marks.rbegin()->first + 1);
@@ -90,8 +88,9 @@ void writeHandout(const Lesson& lesson, const QImage& score, const QString& path
     for (const QString& tip : lesson.tips)
         guide.bullet(tip);
 
-    const QSizeF size = QSizeF(score.size()).scaled(MUSIC.size(), Qt::KeepAspectRatio);
-    painter.drawImage(QRectF({MUSIC.center().x() - size.width() / 2, MUSIC.top()}, size), score);
+    QRectF music({}, QSizeF(score.size()).scaled(MUSIC.size(), Qt::KeepAspectRatio));
+    music.moveCenter(MUSIC.center());
+    painter.drawImage(music, score);
 }
 
 } // namespace velmora::demo

@@ -17,7 +17,7 @@ using namespace notation;
 constexpr int MELODY_VELOCITY = 88;
 constexpr int BASS_VELOCITY = 66;
 constexpr int ACCOMPANIMENT_VELOCITY = 50;
-/// Added on the first beat of a measure.
+/// Added on the first beat of a measure, and in the accompaniment wherever the harmony changes.
 constexpr int STRESS = 8;
 
 const NoteModel* tiedTo(const NoteModel& note)
