@@ -6,10 +6,10 @@
 
 #include <gmock/gmock.h>
 
-/// Font and graphics drivers keep caches for the life of the process; our own leaks are still reported.
+/// These libraries keep caches for the life of the process; our own leaks are still reported.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig\n";
+    return "leak:libfontconfig\nleak:libdbus-1\n";
 }
 
 namespace {

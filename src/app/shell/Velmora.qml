@@ -24,7 +24,7 @@ ViewWindow {
 
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 128
+        y: 2 * Theme.unit
         width: 600
         height: message.height + 5 * Theme.unit
         radius: 2 * Theme.radius

@@ -17,10 +17,16 @@ void ReachabilityMonitor::start()
         [this] { report(false); });
 }
 
+Promise<bool> ReachabilityMonitor::availability() const
+{
+    return _firstAnswer.promise().then([this] { return _available; });
+}
+
 void ReachabilityMonitor::report(bool available)
 {
     _available = available;
     _scope.after(available ? INTERVAL_WHILE_AVAILABLE : INTERVAL_WHILE_UNAVAILABLE, [this] { start(); });
+    _firstAnswer.resolve();
     dispatch(CHECKED);
 }
 

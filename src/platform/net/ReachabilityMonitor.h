@@ -17,12 +17,15 @@ public:
     void start();
     /// False until the first answer.
     bool available() const { return _available; }
+    /// The same, but waits for the first answer.
+    Promise<bool> availability() const;
 
 private:
     void report(bool available);
 
     QUrl _url;
     bool _available = false;
+    Deferred<> _firstAnswer;
     HttpClient _http;
     Scope _scope;
 };

@@ -5,7 +5,14 @@ Overlay {
 
     required property QtObject view
 
+    Rectangle {
+        anchors.fill: content
+        anchors.margins: -4 * Theme.unit
+        radius: 2 * Theme.radius
+        color: Theme.chromeRaised
+    }
     Column {
+        id: content
         anchors.centerIn: parent
         spacing: 4 * Theme.unit
 

@@ -5,6 +5,11 @@ Rectangle {
 
     required property QtObject view
 
+    // Keeps the gaps between the keys equally wide.
+    function onPixel(x) {
+        return Math.round(x * Theme.scale) / Theme.scale;
+    }
+
     implicitHeight: view.height
     visible: view.visible
     color: Qt.rgba(0, 0, 0, 0.75)
@@ -19,23 +24,23 @@ Rectangle {
             required property QtObject modelData
 
             view: modelData
-            x: modelData.frame.x
-            width: modelData.frame.width
+            x: root.onPixel(modelData.frame.left)
+            width: root.onPixel(modelData.frame.right) - x
             height: modelData.frame.height
             Accessible.role: Accessible.Button
             Accessible.name: modelData.name
 
-            MultiPointTouchArea {
-                anchors.fill: parent
-                maximumTouchPoints: 1
-                onPressed: key.modelData.touch()
-                onUpdated: points => {
-                    if (!key.contains(Qt.point(points[0].x, points[0].y)))
-                        key.modelData.letGo();
-                }
-                onReleased: key.modelData.letGo()
-                onCanceled: key.modelData.letGo()
+            TapHandler {
+                gesturePolicy: TapHandler.WithinBounds
+                onPressedChanged: pressed ? key.modelData.touch() : key.modelData.letGo()
             }
         }
+    }
+
+    // The felt behind the keys, which also sets them off from a white page.
+    Rectangle {
+        width: parent.width
+        height: Math.min(3, parent.height)
+        color: Theme.accentPressed
     }
 }

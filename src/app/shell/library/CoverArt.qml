@@ -9,7 +9,7 @@ Rectangle {
     property alias imageCache: image.cache
 
     radius: Math.max(Theme.unit, width / 16)
-    color: Theme.accentTint
+    color: Qt.alpha(Theme.accent, 0.16)
 
     Icon {
         anchors.centerIn: parent

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "notation/model/ChordModel.h"
+#include "notation/model/NoteModel.h"
+
+namespace velmora {
+
+// What the notes of a score ask of a pianist.
+
+/// A note without a pitch is as good as a rest.
+inline bool hasKey(const notation::NoteModel& note)
+{
+    return !note.isRest && note.pitch;
+}
+
+/// The clef decides, not the staff.
+inline bool isLeftHanded(const notation::ChordModel& chord)
+{
+    return chord.clef->sign == notation::ClefSymbolType::F;
+}
+
+/// Whether the key must go down here, rather than stay down from an earlier note.
+bool isAttacked(const notation::NoteModel& note);
+bool startsTie(const notation::NoteModel& note);
+/// The note into which this one is held, or null.
+const notation::NoteModel* tiedContinuation(const notation::NoteModel& note);
+
+} // namespace velmora

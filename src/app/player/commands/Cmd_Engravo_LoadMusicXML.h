@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/data/events/EngravoEvents.h"
+#include "platform/framework/Command.h"
+#include "platform/framework/EventBus.h"
+
+namespace velmora {
+
+/// Reads a MusicXML file once the request has returned, and sends its document. A failure is only logged.
+class Cmd_Engravo_LoadMusicXML final : public AsyncCommand {
+public:
+    Cmd_Engravo_LoadMusicXML(const EngravoMusicXMLEvent& event, EventBus& bus) : _file(event.file), _bus(bus) {}
+
+    void execute() override;
+
+private:
+    void load();
+
+    QString _file;
+    EventBus& _bus;
+};
+
+} // namespace velmora

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/player/evaluation/EvaluationNote.h"
+#include "notation/playback/Selection.h"
+#include "notation/render/EngravoLocator.h"
+
+namespace velmora {
+
+/// Everything to be struck in a score that runs at one tempo, from the start of the selection on, in order of time.
+std::vector<EvaluationNoteGroup> findExpectedNotes(const notation::ScoreModel& score,
+                                                   const notation::EngravoLocator& locator,
+                                                   const std::optional<notation::Selection>& selection, double tempo);
+
+} // namespace velmora

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/player/evaluation/EvaluationEvents.h"
+#include "platform/core/Scope.h"
+#include "platform/framework/EventBus.h"
+
+namespace velmora {
+
+class LessonPlayerModel;
+struct ScoringModel;
+class SongScoringModel;
+
+/// Counts the verdicts of a take into the song's score and the running tally, and resets both when play starts.
+class ScoringManager {
+public:
+    ScoringManager(EventBus& bus, LessonPlayerModel& lessonModel, SongScoringModel& songScoring, ScoringModel& tally);
+
+    void reset();
+
+private:
+    void onCorrectEvaluation(const EvaluationNote& note);
+    void onAbsentEvaluation(const EvaluationNote& note);
+    void onExtraneousEvaluationNote(const EvaluationNote& press);
+    void onIncorrectPitchEvaluation(const EvaluationNote& press);
+    void onIncorrectTimeEvaluation(const EvaluationNote& press);
+    void addToTally(int notePoints, int rhythmPoints);
+
+    LessonPlayerModel& _lessonModel;
+    SongScoringModel& _songScoring;
+    ScoringModel& _tally;
+    Scope _scope;
+};
+
+} // namespace velmora

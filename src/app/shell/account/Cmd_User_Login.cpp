@@ -1,0 +1,94 @@
+#include "app/shell/account/Cmd_User_Login.h"
+
+#include "app/data/events/NavigationEvent.h"
+#include "app/data/log/VelmoraLogger.h"
+#include "app/data/models/VelmoraModel.h"
+#include "app/data/stores/LocalAuthService.h"
+#include "app/data/stores/LocalUserProfileDAO.h"
+#include "app/data/stores/OfflineCredential.h"
+#include "app/player_screens/keyboard/OnScreenKeyboardEvent.h"
+#include "app/shell/startup/TabletModel.h"
+#include "app/shell/startup/VersionInfo.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/device/Telemetry.h"
+
+namespace velmora {
+
+void Cmd_User_Login::execute()
+{
+    then(_tablet.apiMonitor->availability(), [this](bool reachable) {
+        IAuthService& service = reachable ? _online : _offline;
+        then(
+            service.startSession(_event.username, _event.password),
+            [this, reachable](const StartSessionReply& reply) {
+                reachable ? signInOnline(reply) : signInOffline(reply);
+            },
+            [this](const Failure& failure) { fail(failure); });
+    });
+}
+
+void Cmd_User_Login::signInOnline(const StartSessionReply& reply)
+{
+    _model.signInOnline(reply.apiSession.value(), reply.user, reply.lessonCatalog);
+    saveProfile();
+    identifyUser();
+    succeed();
+}
+
+void Cmd_User_Login::signInOffline(const StartSessionReply& reply)
+{
+    _model.signInOffline(reply.user, reply.lessonCatalog);
+    succeed();
+}
+
+void Cmd_User_Login::saveProfile()
+{
+    LocalUserProfileDAO& profiles = LocalUserProfileDAO::getInstance();
+    if (_event.saveInfo)
+        for (const auto& other : profiles.values())
+            other->savedLogin = other->savedPassword = "";
+
+    auto profile = profiles.getByUserId(_model.currentUser->id);
+    if (!profile)
+        profile = std::make_shared<LocalUserProfile>();
+    profile->user = _model.currentUser;
+    // The store derives from the digest and encrypts the password before either reaches the disk.
+    profile->user->password = OfflineCredential::digestOf(_event.password);
+    profile->savedLogin = _event.saveInfo ? _event.username : "";
+    profile->savedPassword = _event.saveInfo ? _event.password : "";
+    profile->lessonCatalog = _model.currentCatalog;
+    profiles.addOrUpdateValue(profile);
+    profiles.save();
+    _bus.dispatch(UserEvent::LOCAL_PROFILES_INVALIDATED);
+}
+
+void Cmd_User_Login::identifyUser()
+{
+    const User& user = *_model.currentUser;
+    const QSize screen = DeviceInfo::screenResolution();
+    _analytics.registerSuperProperties({{"Version", VersionInfo::getVersionString()},
+                                        {"OS", DeviceInfo::operatingSystem()},
+                                        {"Resolution", QString("%1x%2").arg(screen.width()).arg(screen.height())},
+                                        {"Language", DeviceInfo::language()}});
+    _analytics.identify(QString::number(user.id));
+    _analytics.setPeopleProperties({{"$email", user.email},
+                                    {"$first_name", user.firstname},
+                                    {"$last_name", user.lastname},
+                                    {"username", user.username}});
+    _analytics.track("Logged In");
+}
+
+void Cmd_User_Login::succeed()
+{
+    _bus.dispatch(LoginEvent::LOGIN_SUCCESS);
+    _bus.dispatch(NavigationEvent::NAVIGATE, {.location = NavigationScreen::LIBRARY_BOOTCAMP});
+    _bus.dispatch(OnScreenKeyboardEvent::SHOW_KEYBOARD);
+}
+
+void Cmd_User_Login::fail(const Failure& failure)
+{
+    VelmoraLogger::log("Login Failed: " + QString::fromStdString(failure.message()));
+    _bus.dispatch(LoginEvent::LOGIN_FAILED, {.error = failure});
+}
+
+} // namespace velmora

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/data/events/AccountEvents.h"
+#include "platform/framework/Command.h"
+#include "platform/framework/EventBus.h"
+
+namespace velmora {
+
+class AnalyticsClient;
+class IAuthService;
+class LocalAuthService;
+class VelmoraModel;
+struct StartSessionReply;
+struct TabletModel;
+
+/// Signs in at the web service if it can be reached, and otherwise against the profiles on the device.
+class Cmd_User_Login : public AsyncCommand {
+public:
+    Cmd_User_Login(const LoginEvent& event, EventBus& bus, IAuthService& online, LocalAuthService& offline,
+                   AnalyticsClient& analytics, VelmoraModel& model, TabletModel& tablet)
+        : _event(event), _bus(bus), _online(online), _offline(offline), _analytics(analytics), _model(model),
+          _tablet(tablet)
+    {}
+
+    void execute() override;
+
+private:
+    void signInOnline(const StartSessionReply& reply);
+    void signInOffline(const StartSessionReply& reply);
+    void saveProfile();
+    void identifyUser();
+    void succeed();
+    void fail(const Failure& failure);
+
+    const LoginEvent& _event;
+    EventBus& _bus;
+    IAuthService& _online;
+    LocalAuthService& _offline;
+    AnalyticsClient& _analytics;
+    VelmoraModel& _model;
+    TabletModel& _tablet;
+};
+
+} // namespace velmora

@@ -1,0 +1,92 @@
+#include "app/data/models/VelmoraModel.h"
+#include "app/shell/ShellFixture.h"
+#include "app/shell/account/RegistrationView.h"
+#include "app/shell/startup/TabletModel.h"
+#include "platform/device/Telemetry.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct RecordedAnalytics : AnalyticsClient {
+    RecordedAnalytics() : AnalyticsClient({}) {}
+
+    void registerSuperProperties(const QVariantMap& facts) override { calls << facts["Version"].toString(); }
+    void identify(const QString& userId) override { calls << userId; }
+    void setPeopleProperties(const QVariantMap& facts) override { calls << facts["$email"].toString(); }
+    void track(const QString& event) override { calls << event; }
+
+    QStringList calls;
+};
+
+using Account = ShellFixture;
+
+TEST_F(Account, AnOnlineSignInIsRememberedAndWorksOfflineLater)
+{
+    start();
+    RecordedAnalytics analytics;
+    app->context.injector().mapValue<AnalyticsClient>(analytics);
+    signIn();
+    EXPECT_EQ(app->screenName(), "LibraryView");
+    EXPECT_TRUE(app->view.keyboard.visible());
+    EXPECT_THAT(analytics.calls, ElementsAre("2.3.285", "7", "learner@example.test", "Logged In"));
+
+    server.refuseConnections();
+    start();
+    app->navigate(NavigationScreen::LOGIN);
+    EXPECT_EQ(app->screen<LoginView>().inp_user.text(), "learner");
+    EXPECT_EQ(app->screen<LoginView>().inp_password.text(), "secret");
+
+    signIn("stranger");
+    signIn("learner", "guess");
+    EXPECT_THAT(app->screen<LoginView>().inp_user.errors(), ElementsAre("Incorrect username or password combination."));
+    EXPECT_THAT(storage.log(), HasSubstr("Login Failed: No Users Found"));
+
+    signIn("LEARNER@example.test");
+    EXPECT_EQ(app->screenName(), "LibraryView");
+    EXPECT_TRUE(app->get<VelmoraModel>().offlineMode());
+}
+
+TEST_F(Account, AnOutageIsNotBlamedOnThePasswordAndEndsTheOldSession)
+{
+    start();
+    signIn();
+    server.refuseConnections();
+    signIn();
+    EXPECT_THAT(app->screen<LoginView>().inp_user.errors(),
+                ElementsAre("Unable to connect, please check your internet and try again."));
+
+    clock.advance(1min);
+    ASSERT_TRUE(eventually([&] { return !app->get<TabletModel>().apiMonitor->available(); }));
+    signIn();
+    EXPECT_FALSE(app->get<VelmoraModel>().currentSession);
+}
+
+TEST_F(Account, ASignUpMarksRefusedFieldsAndThenSignsInWithWhatWasSubmitted)
+{
+    server.replies["/users/register"].body =
+        R"({"error": {"type": "FormValidationError", "code": 1, "message": "m", "extra": [
+        {"field": "email", "errorCode": "taken", "errorMessage": "In use"},
+        {"field": "password", "errorCode": "short", "errorMessage": "Too short"}]}})";
+    start();
+    app->navigate(NavigationScreen::REGISTER);
+    RegistrationView& form = app->screen<RegistrationView>();
+    EXPECT_EQ(form.privacy.address(), QUrl(server.url("/about/privacy-policy?app=1&hideHeader=1")));
+    form.btn_register.click();
+    ASSERT_TRUE(eventually([&] { return !form.box_loading.visible(); }));
+    EXPECT_THAT(form.inp_email.errors(), ElementsAre("In use"));
+    EXPECT_THAT(form.inp_password.errors(), ElementsAre("Too short"));
+
+    server.replies.erase("/users/register");
+    form.inp_username.edit("learner");
+    form.btn_register.click();
+    EXPECT_TRUE(form.inp_email.errors().isEmpty());
+    form.inp_username.edit("second thoughts");
+    ASSERT_TRUE(eventually([&] { return app->screenName() == "LibraryView"; }));
+    EXPECT_EQ(requestTo("/auth/start-session").field("login"), "learner");
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,138 @@
+#include "app/data/events/DeviceEvents.h"
+#include "app/data/models/UpdateModel.h"
+#include "app/shell/account/LoginView.h"
+#include "app/shell/intro/IntroView.h"
+#include "app/window/WindowFixture.h"
+#include "support/TestFiles.h"
+
+#include <gmock/gmock.h>
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+
+struct ShellWindow : WindowFixture {
+    ShellWindow()
+    {
+        serve(testFile("app/data/lessons").c_str());
+        start();
+    }
+
+    void clickThroughIntro()
+    {
+        const ImageSlider& slider = app->screen<IntroView>().landscapeSlider;
+        for (int slide = 1; slide <= 5; ++slide) {
+            WindowDriver::waitUntil([&] { return !slider.fx_moveA.isPlaying() && !slider.fx_moveB.isPlaying(); },
+                                    "a slide");
+            window->look("intro-" + QString::number(slide));
+            window->click("Next slide");
+        }
+    }
+
+    void visitSettings()
+    {
+        window->click("Settings");
+        window->waitFor("ada@example.test");
+        window->look("settings-account");
+
+        window->click("Volume");
+        app->engine.takeCalls();
+        window->click("Metronome");
+        window->look("settings-volume");
+        EXPECT_THAT(app->engine.takeCalls(), testing::Contains("setMetronomeVolume 0.5"));
+
+        window->click("Account");
+        window->click("Piano");
+        window->look("settings-piano");
+        window->click("Custom");
+        window->look("settings-custom-size");
+        window->click("C3", {0.5, 0.9});
+        window->waitFor("Play the rightmost key");
+        window->look("settings-custom-size-right");
+        window->click("C6", {0.5, 0.9});
+        EXPECT_EQ(app->view.keyboard.keys().size(), 37);
+        window->click("Back");
+    }
+};
+
+TEST_F(ShellWindow, ALearnerSignsUpInstallsALessonAndFindsItOffline)
+{
+    clickThroughIntro();
+    window->look("login");
+    window->click("New here? Create an account");
+    window->look("sign-up");
+    signUp("ada");
+
+    window->waitFor("Study");
+    window->look("library");
+    window->click("Study");
+    window->look("library-detail");
+    window->click("Download");
+    window->waitFor("Installed, Ready to Play");
+    window->look("library-installed");
+
+    visitSettings();
+    window->waitFor("Tap here to open this lesson");
+    window->click("Log out");
+    waitForScreen("LoginView");
+
+    service.reset();
+    start();
+    window->click("Sign in");
+    window->waitFor("My Offline Library");
+    window->waitFor("Study");
+    window->look("library-offline");
+    window->click("Rookie Songs");
+    window->waitFor("The lessons could not be loaded. Please check your connection.");
+    window->look("library-failed");
+}
+
+TEST_F(ShellWindow, FormsShowTheirErrorsAndNoticesTheirTexts)
+{
+    app->navigate(NavigationScreen::LOGIN);
+    window->click("Sign in");
+    window->waitFor("Incorrect username or password combination.");
+    WindowDriver::waitUntil([&] { return !app->screen<LoginView>().fx_move.isPlaying(); }, "the form");
+    app->engine.midiInputs = {"Digital Piano MIDI 1"};
+    app->context.bus().dispatch(MidiDeviceEvent::MIDI_DEVICES_CHANGED);
+    window->waitFor("Keyboard Connected!");
+    window->look("login-refused");
+    app->view.box_message.setVisible(false);
+
+    app->navigate(NavigationScreen::REGISTER);
+    window->click("Sign up");
+    WindowDriver::waitUntil([&] { return !window->find("Busy"); }, "the refusal");
+    window->look("sign-up-refused");
+
+    app->get<UpdateModel>().updates = {
+        {.version = "2.4",
+         .released = QDate(2026, 3, 5).startOfDay(),
+         .descriptionText = "New songs, and <b>more</b>."},
+        {.version = "2.5", .mandatory = true, .descriptionText = QString("A long story. ").repeated(20)}};
+    app->navigate(NavigationScreen::UPDATE_INFORMATION);
+    window->waitFor("New songs, and <b>more</b>.");
+    window->look("update");
+}
+
+TEST_F(ShellWindow, TheKeyboardTakesSeveralFingersAndLetsGoOfAKeyThatIsLeft)
+{
+    app->navigate(NavigationScreen::LOGIN);
+    app->view.keyboard.setVisible(true);
+    const QPoint c = window->pointOf("C4", {0.5, 0.9});
+    const QPoint fSharp = window->pointOf("F#4");
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    const auto fingers = [&] { return QTest::touchEvent(&window->window(), screen.get()); };
+
+    app->engine.takeCalls();
+    fingers().press(0, c);
+    fingers().stationary(0).press(1, fSharp);
+    fingers().move(0, window->pointOf("D4", {0.5, 0.9})).stationary(1);
+    WindowDriver::waitUntil([&] { return app->engine.calls.size() == 3; }, "the slide");
+    fingers().release(0, c).release(1, fSharp);
+    EXPECT_THAT(app->engine.calls,
+                ElementsAre("notePressed 60 90", "notePressed 66 90", "noteReleased 60", "noteReleased 66"));
+}
+
+} // namespace
+} // namespace velmora
