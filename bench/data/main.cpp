@@ -4,6 +4,7 @@
 #include "app/data/util/ApplicationUtil.h"
 #include "bench/Figure.h"
 #include "platform/device/SystemClock.h"
+#include "platform/io/Conversions.h"
 #include "platform/io/Crypto.h"
 #include "platform/io/Files.h"
 
@@ -37,7 +38,7 @@ void measureSave(const QDir& folder)
 {
     UserSegmentAggregateDAO& store = UserSegmentAggregateDAO::getInstance();
     for (unsigned segmentId = 1; segmentId <= 1000; ++segmentId)
-        store.getById(7, segmentId, true)->time_modified = QDateTime::currentDateTime();
+        store.getById(7, segmentId, true)->time_modified = dateFromMillis(Clock::current().now());
     const double save = medianMillisOf(51, [&] {
         ++store.values().back()->time_total;
         store.save();

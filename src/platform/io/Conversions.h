@@ -27,9 +27,10 @@ inline QString numberString(double value)
 }
 
 /// Invalid for NaN and for anything further than a hundred million days from the epoch.
+/// In UTC, because every use of a local time asks the system for its zone.
 inline QDateTime dateFromMillis(double sinceEpoch)
 {
-    return std::abs(sinceEpoch) <= 8.64e15 ? QDateTime::fromMSecsSinceEpoch(toInt64(sinceEpoch)) : QDateTime();
+    return std::abs(sinceEpoch) <= 8.64e15 ? QDateTime::fromMSecsSinceEpoch(toInt64(sinceEpoch), Qt::UTC) : QDateTime();
 }
 
 } // namespace velmora

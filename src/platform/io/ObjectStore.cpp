@@ -6,6 +6,27 @@
 #include <QJsonDocument>
 
 namespace velmora {
+namespace {
+
+QByteArray listText(const QJsonArray& entries)
+{
+    QByteArrayList lines;
+    for (const QJsonValue entry : entries)
+        lines.append("\n        " + jsonText(entry));
+    return '[' + lines.join(',') + "\n    ]";
+}
+
+/// One line for each member and each entry of a list. Qt is given them singly, as it is slow on a long document.
+QByteArray fileText(const QJsonObject& members)
+{
+    QByteArrayList lines;
+    for (auto member = members.begin(); member != members.end(); ++member)
+        lines.append("\n    " + jsonText(member.key()) + ": " +
+                     (member->isArray() ? listText(member->toArray()) : jsonText(*member)));
+    return '{' + lines.join(',') + "\n}\n";
+}
+
+} // namespace
 
 ObjectStore::ObjectStore(QString path, ProblemHandler onProblem)
     : _path(std::move(path)), _onProblem(std::move(onProblem))
@@ -16,17 +37,19 @@ ObjectStore::ObjectStore(QString path, ProblemHandler onProblem)
     } catch (const FileError& error) {
         setAside(error.what());
     }
+    _unchangedText = fileText(_members);
 }
 
 bool ObjectStore::flush()
 {
-    if (_members == _membersOnDisk)
+    const QByteArray text = fileText(_members);
+    if (text == _unchangedText)
         return true;
     try {
         if (_unreadableFileInPlace)
             throw FileError(_path, "The file there is unreadable");
-        writeFileAtomically(_path, QJsonDocument(_members).toJson());
-        _membersOnDisk = _members;
+        writeFileAtomically(_path, text);
+        _unchangedText = text;
         return true;
     } catch (const FileError& error) {
         _onProblem(QString("Could not save the store ") + error.what());
@@ -39,7 +62,7 @@ void ObjectStore::load()
     const QJsonDocument document = QJsonDocument::fromJson(readFile(_path));
     if (!document.isObject())
         throw FileError(_path, "Not a JSON object");
-    _members = _membersOnDisk = document.object();
+    _members = document.object();
 }
 
 void ObjectStore::setAside(const QString& reason)

@@ -44,7 +44,8 @@ private:
     QString _path;
     ProblemHandler _onProblem;
     QJsonObject _members;
-    QJsonObject _membersOnDisk;
+    /// What a flush would write if nothing had changed.
+    QByteArray _unchangedText;
     bool _unreadableFileInPlace = false;
 };
 

@@ -2,6 +2,8 @@
 
 #include "platform/io/Conversions.h"
 
+#include <QJsonDocument>
+
 namespace velmora::detail {
 namespace {
 
@@ -112,3 +114,11 @@ void read(const QJsonValue& stored, QVariantMap& value)
 }
 
 } // namespace velmora::detail
+
+QByteArray velmora::jsonText(const QJsonValue& value)
+{
+    // Qt writes only whole objects and lists, so the value travels inside a list of one.
+    QJsonArray wrapped;
+    wrapped.append(value);
+    return QJsonDocument(wrapped).toJson(QJsonDocument::Compact).sliced(1).chopped(1);
+}

@@ -55,6 +55,9 @@ concept Plain = requires(T& value)
 
 } // namespace detail
 
+/// On one line.
+QByteArray jsonText(const QJsonValue& value);
+
 /// Records of this class are tagged with `name` when stored, and one tagged otherwise is not read as this class.
 template <typename Record>
 void registerAlias(const char* name)
