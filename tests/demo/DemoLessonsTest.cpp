@@ -5,8 +5,8 @@
 #include "lesson_service/LessonServer.h"
 #include "notation/playback/TempoPlugin.h"
 #include "platform/io/Zlib.h"
-#include "platform/net/ScriptedServer.h"
 #include "sound/mixer/SoundFile.h"
+#include "support/Eventually.h"
 
 #include <QProcess>
 
@@ -96,7 +96,7 @@ TEST_P(DemoLessonTest, InstallsFromTheCourse)
     const Lesson& listed = *entries.at(lesson->id - 1).lesson;
     app.bus.dispatch(VMALessonEvent::INSTALL_REQUEST,
                      {.vmaLessonVersions = {listed.vmaVersion()}, .forceInstallNow = true});
-    ASSERT_TRUE(runUntil([&] { return listed.lessonInstallAggregate().anyVersionsInstalled(); }));
+    ASSERT_TRUE(eventually([&] { return listed.lessonInstallAggregate().anyVersionsInstalled(); }));
 
     const auto installed = app.get<VMAFileManager>().loadLatestVMAFileForLessonId(lesson->id);
     ASSERT_TRUE(installed);

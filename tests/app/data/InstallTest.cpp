@@ -43,7 +43,7 @@ struct InstallTest : testing::Test {
     {
         server.replies["/lessons/vma"].body = R"({"VMAs": [")" + packages.join("\",\"") + "\"]}";
         const auto fetched = app.get<VMAFileManager>().downloadVMALessons({{.lessonId = 12}});
-        runUntil([&] { return !fetched.isPending(); });
+        eventually([&] { return !fetched.isPending(); });
         server.requests.clear();
         return fetched;
     }
@@ -55,7 +55,7 @@ struct InstallTest : testing::Test {
 
     static bool reaches(const VMALesson& lesson, LessonInstallStatus status)
     {
-        return runUntil([&] { return lesson.lessonInstall()->status() == status; });
+        return eventually([&] { return lesson.lessonInstall()->status() == status; });
     }
 
     std::vector<std::string> requested() const
@@ -183,7 +183,7 @@ TEST_F(InstallTest, AFaultStallsTheLessonUntilItIsRequestedAgain)
         if (bad.contains("stall"))
             clock.advance(HttpTransfer::INACTIVITY_TIMEOUT);
         ASSERT_TRUE(
-            runUntil([&] { return QByteArray::fromStdString(storage.log()).count("Downloader Fault") == version; }));
+            eventually([&] { return QByteArray::fromStdString(storage.log()).count("Downloader Fault") == version; }));
         EXPECT_FALSE(study->lessonInstallAggregate().anyVersionsInstalled());
         EXPECT_THAT(requested(), testing::Not(testing::Contains("/next")));
     }
@@ -204,7 +204,7 @@ TEST_F(InstallTest, ADisplacedLessonStartsItsFileAgainAfterwards)
     server.replies["/slow"] = STALLED;
     downloads.queueLessonInstall(first);
     downloads.queueLessonInstall(waiting);
-    ASSERT_TRUE(runUntil([&] { return first->lessonInstall()->bytesLoaded() == 12; }));
+    ASSERT_TRUE(eventually([&] { return first->lessonInstall()->bytesLoaded() == 12; }));
 
     server.replies.erase("/slow");
     downloads.queueLessonInstall(urgent, true);
@@ -273,7 +273,7 @@ TEST_F(InstallTest, ADigestSparesAGoodFileAndGivesUpOnABadOne)
     const Connection listener = wrong->listen(DownloaderEvent::DOWNLOAD_FAULT,
                                               [&](const DownloaderEvent& event) { error = event.error->message(); });
     wrong->resume();
-    ASSERT_TRUE(runUntil([&] { return !error.empty(); }));
+    ASSERT_TRUE(eventually([&] { return !error.empty(); }));
     EXPECT_EQ(error, "MD5 Check failed too many times");
     EXPECT_FALSE(wrong->isComplete());
 
@@ -298,7 +298,7 @@ TEST_F(InstallTest, ADigestThatComesLateOrNeverStartsNoEndlessTransfer)
     EXPECT_EQ(file->status(), DownloaderStatus::QUEUED);
 
     file->resume();
-    ASSERT_TRUE(runUntil([&] { return file->numTimesCompletedAndFailedMD5Check() == 3; }));
+    ASSERT_TRUE(eventually([&] { return file->numTimesCompletedAndFailedMD5Check() == 3; }));
     EXPECT_THAT(storage.log(), HasSubstr("Download aborted"));
 }
 

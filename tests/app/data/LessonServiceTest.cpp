@@ -2,7 +2,7 @@
 #include "app/data/TemporaryStorage.h"
 #include "app/data/stores/OfflineCredential.h"
 #include "lesson_service/LessonServer.h"
-#include "platform/net/ScriptedServer.h"
+#include "support/Eventually.h"
 #include "support/TestFiles.h"
 
 namespace velmora {
@@ -84,7 +84,7 @@ TEST_F(LessonServiceTest, FromRegistrationToAnOfflineLibrary)
     const Lesson& study = *entries[1].lesson;
     app->bus.dispatch(VMALessonEvent::INSTALL_REQUEST,
                       {.vmaLessonVersions = {study.vmaVersion()}, .forceInstallNow = true});
-    ASSERT_TRUE(runUntil([&] { return study.lessonInstallAggregate().anyVersionsInstalled(); }));
+    ASSERT_TRUE(eventually([&] { return study.lessonInstallAggregate().anyVersionsInstalled(); }));
     EXPECT_TRUE(QFile::exists(storage.path("assets/lesson-12/v3_en_US.vma")));
     EXPECT_TRUE(awaited(app->get<PracticeRecordManager>().recordPracticeRecord({take("practice", 80)})).user);
 

@@ -17,9 +17,12 @@ using testing::StartsWith;
 template <typename T>
 APIError errorOf(const Promise<T>& promise)
 {
-    runUntil([&] { return !promise.isPending(); });
-    EXPECT_TRUE(promise.failure());
-    return promise.failure() ? promise.failure()->template as<APIError>().value() : APIError();
+    try {
+        awaited(promise);
+    } catch (const APIError& error) {
+        return error;
+    }
+    throw std::runtime_error("The call succeeded");
 }
 
 QJsonObject json(const char* text)
@@ -104,7 +107,10 @@ TEST_F(ServiceTest, EveryFailureGivesItsOwnError)
     }
 
     server.fallback = {.missingBytes = 1, .stalls = true};
+    server.requests.clear();
     const auto stalled = lessons.getList({});
+    // Given up any sooner, the call could leave its connection open for the next one to use.
+    ASSERT_TRUE(eventually([&] { return !server.requests.empty(); }));
     clock.advance(HttpTransfer::INACTIVITY_TIMEOUT);
     EXPECT_EQ(errorOf(stalled).errorID, 2032);
     server.refuseConnections();
@@ -232,7 +238,7 @@ TEST_F(ServiceTest, RecordsThatCouldNotBeSentFollowTheirUsersNextUpload)
     model.signInOnline({}, user, {});
     records.recordPracticeRecord({recordOf(7, "new")});
     awaited(records.recordPracticeRecord({recordOf(7, "overlapping")}));
-    ASSERT_TRUE(runUntil([&] { return waiting() == 0 && server.requests.size() >= 4; }));
+    ASSERT_TRUE(eventually([&] { return waiting() == 0 && server.requests.size() >= 4; }));
 
     QStringList uploads;
     for (const auto& request : server.requests)
@@ -240,6 +246,22 @@ TEST_F(ServiceTest, RecordsThatCouldNotBeSentFollowTheirUsersNextUpload)
     EXPECT_THAT(uploads, testing::UnorderedElementsAre("another user's", "new", "overlapping", "offlineoutage"));
     storage.restart();
     EXPECT_EQ(waiting(), 0U);
+}
+
+TEST_F(ServiceTest, AWaitingRecordThatIsRefusedIsKeptAndHoldsUpNoOther)
+{
+    const auto user = storage.addUser(7);
+    model.signInOffline(user, {});
+    records.recordPracticeRecord({recordOf(7, "first"), recordOf(7, "unwelcome"), recordOf(7, "last")});
+    const auto& waiting = user->localUserProfile()->practiceRecords;
+
+    model.signInOnline({}, user, {});
+    server.onRequest = [&](const ScriptedServer::Request& request) {
+        server.fallback.body = request.body.contains("unwelcome") ? R"({"error": {"type": "T"}})" : "{}";
+    };
+    records.recordPracticeRecord({recordOf(7, "new")});
+    ASSERT_TRUE(eventually([&] { return waiting.size() == 1; }));
+    EXPECT_EQ(waiting.front().uuid, "unwelcome");
 }
 
 } // namespace

@@ -35,7 +35,7 @@ TEST(Http, AStalledBodyTimesOut)
     scope.on(transfer, TransferEvent::FAILED, [&] { failed = true; });
 
     clock.advance(HttpTransfer::INACTIVITY_TIMEOUT - 1s);
-    ASSERT_TRUE(runUntil([&] { return body == "half"; }));
+    ASSERT_TRUE(eventually([&] { return body == "half"; }));
     clock.advance(HttpTransfer::INACTIVITY_TIMEOUT - 1s);
     EXPECT_FALSE(failed);
     clock.advance(1s);
@@ -62,7 +62,7 @@ TEST(Http, TheMonitorFollowsTheServer)
     const auto nextAnswer = [&] {
         checked = false;
         clock.advance(15s);
-        EXPECT_TRUE(runUntil([&] { return checked; }));
+        EXPECT_TRUE(eventually([&] { return checked; }));
         return monitor.available();
     };
 

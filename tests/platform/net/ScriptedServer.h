@@ -1,38 +1,13 @@
 #pragma once
 
-#include "platform/core/Promise.h"
+#include "support/Eventually.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTimer>
 #include <QUrlQuery>
 
 namespace velmora {
-
-/// Runs Qt's event loop until `done` holds, and tells whether it did. The limit only ends a test that would hang.
-inline bool runUntil(const std::function<bool()>& done)
-{
-    const QDeadlineTimer limit(std::chrono::seconds(60));
-    QTimer wakeUp;
-    wakeUp.start(10);
-    while (!done() && !limit.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return done();
-}
-
-/// Throws what the promise was rejected with.
-template <typename T>
-T awaited(const Promise<T>& promise)
-{
-    runUntil([&] { return !promise.isPending(); });
-    if (promise.failure())
-        promise.failure()->rethrow();
-    return promise.value().value();
-}
 
 /// An HTTP server on the test's own thread that sends whatever bytes it is told to, and notes what it was asked.
 class ScriptedServer {
@@ -77,6 +52,8 @@ public:
     std::map<QByteArray, Reply> replies;
     Reply fallback;
     std::vector<Request> requests;
+    /// Is told of each request before its reply is chosen.
+    std::function<void(const Request&)> onRequest = [](const Request&) {};
 
 private:
     void serve(QTcpSocket& socket)
@@ -88,6 +65,7 @@ private:
             return;
         socket.readAll();
         const Request& request = requests.emplace_back(received.split(' ')[1], received.sliced(headerEnd + 4));
+        onRequest(request);
 
         const Reply& reply = replies.contains(request.path) ? replies[request.path] : fallback;
         const QByteArray length = "Content-Length: " + QByteArray::number(reply.body.size() + reply.missingBytes);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/ViewWindow.h"
+#include "support/Eventually.h"
 
 #include <QAccessible>
 #include <QQuickItem>
@@ -20,8 +21,7 @@ public:
 
     static void waitUntil(const std::function<bool()>& condition, const QString& what)
     {
-        constexpr int PATIENCE_MILLIS = 60'000;
-        if (!QTest::qWaitFor(condition, PATIENCE_MILLIS))
+        if (!eventually(condition))
             throw std::runtime_error("Waited in vain for " + what.toStdString());
     }
 

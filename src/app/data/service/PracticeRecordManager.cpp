@@ -8,9 +8,6 @@
 namespace velmora {
 namespace {
 
-/// Keeps a request small however long the user was offline.
-constexpr std::size_t RECORDS_PER_UPLOAD = 100;
-
 void keepForLater(const std::vector<PracticeRecord>& records)
 {
     LocalUserProfileDAO& profiles = LocalUserProfileDAO::getInstance();
@@ -56,7 +53,7 @@ Promise<AddRecordsReply> PracticeRecordManager::recordPracticeRecordOnline(const
         _service.addRecords(records),
         [this, answer, userId = records.empty() ? 0 : records.front().user_id](const AddRecordsReply& reply) {
             answer.resolve(reply);
-            sendWaitingRecords(userId);
+            sendWaitingRecords({userId});
         },
         [answer, records](const Failure& failure) {
             logFailedUpload(failure);
@@ -67,29 +64,36 @@ Promise<AddRecordsReply> PracticeRecordManager::recordPracticeRecordOnline(const
     return answer.promise();
 }
 
-void PracticeRecordManager::sendWaitingRecords(unsigned userId)
+void PracticeRecordManager::sendWaitingRecords(CatchUp catchUp)
 {
     // Someone else may have signed in while the last upload was under way, and the session is then theirs.
-    if (_model.offlineMode() || !_model.currentUser || _model.currentUser->id != userId)
+    if (_model.offlineMode() || !_model.currentUser || _model.currentUser->id != catchUp.userId)
         return;
     const auto profile = _model.currentUser->localUserProfile();
-    if (!profile || profile->practiceRecords.empty() || !_catchingUp.insert(userId).second)
+    if (!profile)
+        return;
+    const auto next =
+        profile->practiceRecords | std::views::drop(catchUp.numRefused) | std::views::take(catchUp.recordsPerUpload);
+    if (next.empty() || !_catchingUp.insert(catchUp.userId).second)
         return;
 
-    const auto count = static_cast<std::ptrdiff_t>(std::min(profile->practiceRecords.size(), RECORDS_PER_UPLOAD));
-    const auto oldest = profile->practiceRecords.begin();
+    const std::ptrdiff_t count = std::ssize(next);
     _scope.then(
-        _service.addRecords({oldest, oldest + count}),
-        [this, userId, profile, count] {
-            auto& waiting = profile->practiceRecords;
-            waiting.erase(waiting.begin(), waiting.begin() + std::min(count, std::ssize(waiting)));
+        _service.addRecords({next.begin(), next.end()}),
+        [this, catchUp, profile, count] {
+            const auto sent = profile->practiceRecords.begin() + catchUp.numRefused;
+            profile->practiceRecords.erase(sent, sent + count);
             profile->save();
-            _catchingUp.erase(userId);
-            sendWaitingRecords(userId);
+            _catchingUp.erase(catchUp.userId);
+            sendWaitingRecords(catchUp);
         },
-        [this, userId](const Failure& failure) {
+        [this, catchUp, count](const Failure& failure) {
             logFailedUpload(failure);
-            _catchingUp.erase(userId);
+            _catchingUp.erase(catchUp.userId);
+            // A refusal does not name its record. Sent one at a time, a bad one cannot hold up the others.
+            if (!isOutage(failure))
+                sendWaitingRecords(
+                    {.userId = catchUp.userId, .recordsPerUpload = 1, .numRefused = catchUp.numRefused + (count == 1)});
         });
 }
 

@@ -22,7 +22,16 @@ protected:
     Promise<AddRecordsReply> recordPracticeRecordOnline(const std::vector<PracticeRecord>& records);
 
 private:
-    void sendWaitingRecords(unsigned userId);
+    /// How far the sending of one user's waiting records has got.
+    struct CatchUp {
+        unsigned userId;
+        /// Keeps a request small however long the user was offline.
+        std::ptrdiff_t recordsPerUpload = 100;
+        /// These stay at the front of the waiting records, to be offered again after the next upload.
+        std::ptrdiff_t numRefused = 0;
+    };
+
+    void sendWaitingRecords(CatchUp catchUp);
 
     VelmoraModel& _model;
     IPracticeRecordService& _service;
