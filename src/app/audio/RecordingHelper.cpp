@@ -39,8 +39,10 @@ void RecordingHelper::saveAs(const QString& chosenPath)
         return ask(path);
 
     _file = path;
+    // The engine does not say whether it succeeded, and a failure leaves an older file of that name in place.
+    const QDateTime earlier = QFileInfo(path).lastModified();
     _midi.saveLastRecording(path);
-    if (QFileInfo(path).isFile())
+    if (const QFileInfo saved(path); saved.isFile() && saved.lastModified() != earlier)
         _dialogs.openWithDefaultApplication(path);
     else
         VelmoraLogger::log("The recording could not be saved as " + path, LogLevel::ERROR);

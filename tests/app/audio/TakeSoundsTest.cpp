@@ -74,7 +74,7 @@ protected:
 TEST_F(RecordingHelperTest, SavesUnderAWavNameAndOpensTheFile)
 {
     const std::pair<const char*, const char*> cases[] = {{"take", "take.wav"},
-                                                         {"take.wav", "take.wav"},
+                                                         {"named.wav", "named.wav"},
                                                          {"loud.WAV", "loud.wav"},
                                                          {"my.take.wav", "my.take.wav"},
                                                          {"song.wav.old", "song.wav.old.wav"}};
@@ -101,6 +101,19 @@ TEST_F(RecordingHelperTest, AsksAgainBeforeOverwritingAnotherFileAndOpensNothing
     dialogs.answer(storage.path("missing/take.wav"));
     EXPECT_THAT(dialogs.opened, IsEmpty());
     EXPECT_THAT(storage.log(), testing::HasSubstr("could not be saved"));
+
+    QFile earlier(storage.path("take.wav"));
+    earlier.open(QFile::ReadOnly);
+    earlier.setFileTime(QDateTime::fromSecsSinceEpoch(0), QFile::FileModificationTime);
+    const auto saving = std::exchange(engine.onCall, [](auto...) {});
+    helper.saveLastRecording();
+    dialogs.answer(earlier.fileName());
+    EXPECT_THAT(dialogs.opened, IsEmpty());
+
+    engine.onCall = saving;
+    helper.saveLastRecording();
+    dialogs.answer(earlier.fileName());
+    EXPECT_THAT(dialogs.opened, ElementsAre(earlier.fileName()));
 }
 
 } // namespace
