@@ -4,18 +4,14 @@
 
 namespace velmora::CountInHelper {
 
-using namespace AudioAssets;
-
 QStringList getCountInPlan(const TimeSignature& signature)
 {
-    const QStringList inTwo{VOICE_ONE, VOICE_TWO, VOICE_SET, VOICE_GO};
-    const QStringList inThree{VOICE_ONE, VOICE_TWO, VOICE_THREE, VOICE_ONE, VOICE_SET, VOICE_GO};
-    const QStringList inFour{VOICE_ONE, VOICE_TWO, VOICE_THREE, VOICE_FOUR, VOICE_ONE, VOICE_TWO, VOICE_SET, VOICE_GO};
     const std::map<std::pair<int, int>, QStringList> bySignature{
-        {{2, 2}, inTwo}, {{2, 4}, inTwo}, {{3, 2}, inThree}, {{3, 4}, inThree}, {{4, 2}, inFour}, {{4, 4}, inFour},
-        {{6, 4}, inTwo}, {{6, 8}, inTwo}, {{9, 8}, inThree}, {{12, 4}, inFour}, {{12, 8}, inFour}};
+        {{2, 2}, COUNT_IN_2_2}, {{2, 4}, COUNT_IN_2_4},   {{3, 2}, COUNT_IN_3_2},  {{3, 4}, COUNT_IN_3_4},
+        {{4, 2}, COUNT_IN_4_2}, {{4, 4}, COUNT_IN_4_4},   {{6, 4}, COUNT_IN_6_4},  {{6, 8}, COUNT_IN_6_8},
+        {{9, 8}, COUNT_IN_9_8}, {{12, 4}, COUNT_IN_12_4}, {{12, 8}, COUNT_IN_12_8}};
     const auto found = bySignature.find({signature.beats, signature.beatType});
-    return found != bySignature.end() ? found->second : inFour;
+    return found != bySignature.end() ? found->second : COUNT_IN_4_4;
 }
 
 } // namespace velmora::CountInHelper

@@ -29,6 +29,7 @@ public:
     const notation::PluginHelper& pluginHelper() const { return _pluginHelper; }
     const VelmoraTempoPlugin& tempoPlugin() const { return _tempoPlugin; }
     notation::PlayPlugin& playPlugin() { return _playPlugin; }
+    const notation::SelectionPlugin& selectionPlugin() const { return _selectionPlugin; }
 
     /// Requests to render are dropped meanwhile. Still true for the listeners of "renderComplete".
     bool isRendering() const { return _isRendering; }

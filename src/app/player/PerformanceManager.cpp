@@ -9,12 +9,6 @@
 #include "app/data/settings/LocalSettingService.h"
 
 namespace velmora {
-namespace {
-
-/// The engine has no more slots than this.
-constexpr qsizetype MAX_TRACKS = 10;
-
-} // namespace
 
 PerformanceManager::PerformanceManager(EventBus& bus, CountInManager& countIn, MetronomeManager& metronome,
                                        IVelmoraJUCE& midi, MIDIConnectionManager& connection,
@@ -40,7 +34,7 @@ void PerformanceManager::loadAccompaniment(const PerformanceInfo& info)
 {
     const double gain = _settings.getValue(VolumeSetting::ACCOMPANIMENT_VOLUME).toDouble();
     const std::uint32_t startMillis = std::max(info.accompStartMillis, 0);
-    for (const QString& file : info.accompanimentURLs.mid(0, MAX_TRACKS)) {
+    for (const QString& file : info.accompanimentURLs.mid(0, IVelmoraJUCE::TRACK_SLOT_COUNT)) {
         const std::size_t slot = _accompanimentTrackIndexes.size();
         if (slot == _availableTracks.size())
             _availableTracks.push_back(&_midi.createWavTrack());

@@ -59,7 +59,8 @@ std::vector<KeyboardNote> PianoDemoManager::findNotes(const ChordSliceModel& sli
             if (isAttacked(*note))
                 notes.push_back({.midiPitch = *MidiUtil::getMIDIPitchValue(*note),
                                  .duration = NoteDuration{playMillis, releaseMillisOf(*note, playMillis)},
-                                 .isLeftHanded = isLeftHanded(*chord)});
+                                 .isLeftHanded = isLeftHanded(*chord),
+                                 .noteView = _engravo.locator().getViewByNote(*note)});
     return notes;
 }
 

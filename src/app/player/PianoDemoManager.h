@@ -29,6 +29,9 @@ public:
     /// Begins to listen to the play clock.
     void init();
 
+    /// The keys to strike at a slice, each with the time at which it falls due for release.
+    std::vector<KeyboardNote> findNotes(const notation::ChordSliceModel& slice, double playMillis = 0) const;
+
 private:
     /// A hand lets go of its whole chord at once.
     struct Hand {
@@ -42,8 +45,6 @@ private:
     bool isSounding() const;
     Hand& handOf(const KeyboardNote& note) { return note.isLeftHanded ? _left : _right; }
 
-    /// The keys to strike at a slice, each with the time at which it falls due for release.
-    std::vector<KeyboardNote> findNotes(const notation::ChordSliceModel& slice, double playMillis) const;
     double releaseMillisOf(const notation::NoteModel& note, double playMillis) const;
 
     void onPlayElapse(const notation::PlayElapseEvent& event);

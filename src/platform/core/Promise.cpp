@@ -10,13 +10,13 @@ void PromiseStateBase::reject(Failure failure)
     settle();
 }
 
-void PromiseStateBase::cancel()
+void PromiseStateBase::cancel(const std::string& reason)
 {
     if (!_pending)
         return;
     // Decided first, so that whatever stopping the work reports cannot become the outcome.
     _pending = false;
-    _failure = Cancelled();
+    _failure = Cancelled(reason);
     if (_canceller)
         guarded("cancelling", std::exchange(_canceller, nullptr));
     settle();

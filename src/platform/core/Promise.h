@@ -47,7 +47,7 @@ private:
 
 /// The failure of a cancelled promise.
 struct Cancelled : std::runtime_error {
-    Cancelled() : std::runtime_error("Cancelled") {}
+    using std::runtime_error::runtime_error;
 };
 
 template <typename T = Done>
@@ -63,7 +63,7 @@ public:
     const std::optional<Failure>& failure() const { return _failure; }
 
     void reject(Failure failure);
-    void cancel();
+    void cancel(const std::string& reason = "Cancelled");
     void onCancel(std::function<void()> canceller);
     /// Runs `continuation` once settled, which may be at once.
     void whenSettled(std::function<void()> continuation);
@@ -168,7 +168,7 @@ public:
     const std::optional<Failure>& failure() const { return _state->failure(); }
 
     /// Stops the work behind a pending promise and rejects it with `Cancelled`.
-    void cancel() const { std::shared_ptr(_state)->cancel(); }
+    void cancel(const std::string& reason = "Cancelled") const { std::shared_ptr(_state)->cancel(reason); }
 
     /// Promises what `handler` makes of the value: a value, nothing or another promise. Failures pass through.
     template <typename Handler>

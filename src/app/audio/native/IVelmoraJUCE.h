@@ -44,6 +44,8 @@ public:
 /// The application's one way to the audio and MIDI engine. Paths are absolute, tempos in beats per minute.
 class IVelmoraJUCE : public EventDispatcher {
 public:
+    static constexpr std::size_t TRACK_SLOT_COUNT = 10;
+
     virtual ~IVelmoraJUCE() = default;
 
     /// Looks at the inputs afresh; the indexes that follow refer to what it found.
@@ -92,7 +94,7 @@ public:
     /// The WAV file is complete when this returns.
     virtual void saveLastRecording(const QString& path) = 0;
 
-    /// The next of the ten slots, or slot 0 once all are taken. The handle lives as long as this object.
+    /// The next slot, or slot 0 once all are taken. The handle lives as long as this object.
     virtual IVelmoraJUCEAudioTrack& createWavTrack() = 0;
     virtual void setSourceFileForWavTrack(std::uint32_t track, const QString& path) = 0;
     /// The tracks start on the same sample. No list means every slot handed out so far.

@@ -5,8 +5,6 @@
 namespace velmora {
 namespace {
 
-constexpr std::size_t TRACK_SLOT_COUNT = 10;
-
 class VelmoraJUCEAudioTrack final : public IVelmoraJUCEAudioTrack {
 public:
     VelmoraJUCEAudioTrack(IVelmoraJUCE& parent, std::uint32_t trackIndex) : _parent(parent), _trackIndex(trackIndex) {}

@@ -25,8 +25,10 @@ QNetworkRequest requestFor(const QUrl& url)
 Downloader::Downloader(IDownloadManager& downloadManager, QString remoteUrl, std::optional<QString> file, double size,
                        unsigned priority, QString md5Hash)
     : _downloadManager(downloadManager), _remoteUrl(std::move(remoteUrl)), _file(std::move(file)), _priority(priority),
-      _md5Hash(std::move(md5Hash)), _bytesTotal(std::isfinite(size) && size > 0 ? size : 0), _output(_file.value_or(""))
-{}
+      _md5Hash(std::move(md5Hash)), _output(_file.value_or(""))
+{
+    setBytesTotal(size);
+}
 
 void Downloader::resume()
 {

@@ -23,6 +23,8 @@ public:
 
     /// The size given, until the transfer reports one.
     double bytesTotal() const override { return _bytesTotal; }
+    /// What is not a finite positive number counts as 0.
+    void setBytesTotal(double bytes) { _bytesTotal = std::isfinite(bytes) && bytes > 0 ? bytes : 0; }
     double bytesLoaded() const override { return _bytesLoaded; }
     DownloaderStatus status() const override { return _status; }
     double priority() const override { return _priority; }
@@ -49,7 +51,7 @@ private:
     const std::optional<QString> _file;
     const unsigned _priority;
     const QString _md5Hash;
-    double _bytesTotal;
+    double _bytesTotal = 0;
     double _bytesLoaded = 0;
     unsigned _failedChecks = 0;
     DownloaderStatus _status = DownloaderStatus::QUEUED;

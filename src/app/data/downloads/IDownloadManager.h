@@ -23,6 +23,7 @@ struct DownloadManagerEvent : Event {
 
     /// Null when cancelled.
     std::shared_ptr<VMALesson> lesson;
+    std::optional<Promise<std::shared_ptr<VMALesson>>> promise;
 };
 
 /// Downloads the files of one lesson at a time and keeps the install records up to date. A fault stalls its lesson

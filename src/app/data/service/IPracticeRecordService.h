@@ -27,9 +27,9 @@ struct AddRecordsReply {
     std::vector<Badge> badges;
     /// The progress store's own records, already updated and saved.
     std::vector<std::shared_ptr<UserSegmentAggregate>> userSegmentAggregates;
-    int timeSessionPointsAwarded = 0;
-    int performanceSessionPointsAwarded = 0;
-    int starsAwarded = 0;
+    double timeSessionPointsAwarded = NaN;
+    double performanceSessionPointsAwarded = NaN;
+    double starsAwarded = NaN;
 };
 
 class IPracticeRecordService {

@@ -20,6 +20,8 @@ constexpr auto enumTexts(Verdict)
                                {ABSENT, "absent"}});
 }
 
+struct EvaluationNoteGroup;
+
 /// A note that a take expects, or the verdict on a press that did not hit one in time. Times are the play clock's.
 struct EvaluationNote {
     static constexpr QRgb UNMARKED_COLOR = 0x000000;
@@ -33,6 +35,7 @@ struct EvaluationNote {
     // Of an expected note, which keeps its score alive:
     std::shared_ptr<const notation::NoteModel> note;
     double expectedAttackTime = NaN;
+    std::weak_ptr<const EvaluationNoteGroup> evaluationNoteGroup;
 
     // Of a press:
     double currentAdjMillis = NaN;
@@ -50,7 +53,7 @@ struct EvaluationNote {
 };
 
 /// A note to strike, followed by the notes into which it is tied.
-struct EvaluationNoteGroup {
+struct EvaluationNoteGroup : std::enable_shared_from_this<EvaluationNoteGroup> {
     int midiPitch = 0;
     /// Never empty.
     std::vector<std::shared_ptr<EvaluationNote>> notes;
@@ -58,6 +61,14 @@ struct EvaluationNoteGroup {
     bool keyHasBeenReleased = false;
 
     double expectedAttackTime() const { return notes.front()->expectedAttackTime; }
+
+    void addNote(EvaluationNote note)
+    {
+        note.evaluationNoteGroup = weak_from_this();
+        notes.push_back(std::make_shared<EvaluationNote>(std::move(note)));
+    }
 };
+
+using EvaluationNoteGroups = std::vector<std::shared_ptr<EvaluationNoteGroup>>;
 
 } // namespace velmora

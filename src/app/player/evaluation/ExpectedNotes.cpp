@@ -50,30 +50,31 @@ private:
     std::vector<Stretch> _stretches;
 };
 
-EvaluationNoteGroup groupFrom(const NoteModel& first, const AttackTimes& times, const EngravoLocator& locator)
+std::shared_ptr<EvaluationNoteGroup> groupFrom(const NoteModel& first, const AttackTimes& times,
+                                               const EngravoLocator& locator)
 {
     const SystemModel& system = *first.chord->chordSlice->measureSlice->system;
-    EvaluationNoteGroup group{.midiPitch = MidiUtil::getMIDIPitchValue(*first.pitch)};
+    const auto group = std::make_shared<EvaluationNoteGroup>();
+    group->midiPitch = MidiUtil::getMIDIPitchValue(*first.pitch);
     for (const NoteModel* note = &first; note; note = tiedContinuation(*note)) {
-        const KeyboardNote key{.midiPitch = group.midiPitch,
+        const KeyboardNote key{.midiPitch = group->midiPitch,
                                .isLeftHanded = isLeftHanded(*first.chord),
                                .noteView = locator.getViewByNote(*note)};
-        group.notes.push_back(
-            std::make_shared<EvaluationNote>(EvaluationNote{.keyboardNote = std::make_shared<KeyboardNote>(key),
-                                                            .systemView = locator.getViewBySystem(system),
-                                                            .note = {system.score->shared_from_this(), note},
-                                                            .expectedAttackTime = times.of(*note->chord->chordSlice)}));
+        group->addNote({.keyboardNote = std::make_shared<KeyboardNote>(key),
+                        .systemView = locator.getViewBySystem(system),
+                        .note = {system.score->shared_from_this(), note},
+                        .expectedAttackTime = times.of(*note->chord->chordSlice)});
     }
     return group;
 }
 
 } // namespace
 
-std::vector<EvaluationNoteGroup> findExpectedNotes(const ScoreModel& score, const EngravoLocator& locator,
-                                                   const std::optional<Selection>& selection, double tempo)
+EvaluationNoteGroups findExpectedNotes(const ScoreModel& score, const EngravoLocator& locator,
+                                       const std::optional<Selection>& selection, double tempo)
 {
     const AttackTimes times(score, tempo);
-    std::vector<EvaluationNoteGroup> groups;
+    EvaluationNoteGroups groups;
     for (const MeasureSliceModel* measure : score.measures()) {
         for (const ChordSliceModel* slice : measure->chordSlices) {
             const MeasureModelPoint position{measure->id, slice->startDivisionIndex};

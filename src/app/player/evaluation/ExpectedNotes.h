@@ -7,8 +7,7 @@
 namespace velmora {
 
 /// Everything to be struck in a score that runs at one tempo, from the start of the selection on, in order of time.
-std::vector<EvaluationNoteGroup> findExpectedNotes(const notation::ScoreModel& score,
-                                                   const notation::EngravoLocator& locator,
-                                                   const std::optional<notation::Selection>& selection, double tempo);
+EvaluationNoteGroups findExpectedNotes(const notation::ScoreModel& score, const notation::EngravoLocator& locator,
+                                       const std::optional<notation::Selection>& selection, double tempo);
 
 } // namespace velmora

@@ -1,6 +1,5 @@
 #include "app/player/evaluation/PerformanceEvaluationManager.h"
 
-#include "app/data/events/DeviceEvents.h"
 #include "app/data/events/LessonPlayerEvents.h"
 #include "app/data/settings/LocalSettingService.h"
 #include "app/data/util/Find.h"
@@ -36,8 +35,8 @@ PerformanceEvaluationManager::PerformanceEvaluationManager(EventBus& bus, Engrav
     : _bus(bus), _engravo(engravo), _lessonModel(lessonModel), _settings(settings)
 {
     _scope.on(_bus, LessonPlayerEvent::PREPARE, [this] { handlePrepareToPlay(); });
-    _scope.on(_bus, DeviceEvent::KEY_PRESSED, [this](const DeviceEvent& event) { onKeyDown(event.keyboardNote); });
-    _scope.on(_bus, DeviceEvent::KEY_RELEASED, [this](const DeviceEvent& event) { onKeyUp(event.keyboardNote); });
+    _scope.on(_bus, DeviceEvent::KEY_PRESSED, [this](const DeviceEvent& event) { device_onKeyDown(event); });
+    _scope.on(_bus, DeviceEvent::KEY_RELEASED, [this](const DeviceEvent& event) { device_onKeyUp(event); });
     _scope.on(_bus, notation::PlayEvent::PLAY_TICK, [this] { onTick(); });
 }
 
@@ -67,17 +66,20 @@ void PerformanceEvaluationManager::setWindows(double tempo, unsigned difficulty)
     _absentTimeOffsetMS = window(INCORRECT_MS_FLOOR, CLOSE_BEAT_DIVISION);
 }
 
-void PerformanceEvaluationManager::onKeyDown(const Key& key)
+void PerformanceEvaluationManager::device_onKeyDown(const DeviceEvent& event, bool isReplayed)
 {
+    const Key& key = event.keyboardNote;
     if (!key || !key->isUserPlayed || !isJudged(_lessonModel.currentMode()))
         return;
-    _pressedKeys.push_back(key);
+    if (!isReplayed)
+        _pressedKeys.push_back(key);
     if (!_firstTick)
         judge(key);
 }
 
-void PerformanceEvaluationManager::onKeyUp(const Key& key)
+void PerformanceEvaluationManager::device_onKeyUp(const DeviceEvent& event)
 {
+    const Key& key = event.keyboardNote;
     if (!key || !key->isUserPlayed)
         return;
     std::erase_if(_pressedKeys, [&](const Key& pressed) { return pressed->midiPitch == key->midiPitch; });
@@ -93,7 +95,7 @@ void PerformanceEvaluationManager::onTick()
     if (std::exchange(_firstTick, false)) {
         _evaluatedKeyPresses.clear();
         for (const Key& heldThroughCountIn : std::vector(_pressedKeys))
-            judge(heldThroughCountIn);
+            device_onKeyDown({.keyboardNote = heldThroughCountIn}, true);
     }
     closePassedWindows();
     for (const EvaluationNoteGroup* group : std::vector(_pendingTiedNotes))
@@ -110,23 +112,23 @@ void PerformanceEvaluationManager::judge(const Key& key)
         return sendPressVerdict(EvaluationEvent::EXTRANEOUS_EVALUATION_NOTE,
                                 {.evaluation = Verdict::EXTRANEOUS, .keyboardNote = key});
     // Nobody can strike one key twice at once, so a press serves every voice that has its note.
-    for (EvaluationNoteGroup& group : std::ranges::equal_range(_pendingNoteGroups, closest->expectedAttackTime(), {},
-                                                               &EvaluationNoteGroup::expectedAttackTime))
-        if (&group == closest || areInUnison(group, *closest))
-            strike(group, key);
+    for (const auto& group : std::ranges::equal_range(_pendingNoteGroups, closest->expectedAttackTime(), {},
+                                                      &EvaluationNoteGroup::expectedAttackTime))
+        if (group.get() == closest || areInUnison(*group, *closest))
+            strike(*group, key);
 }
 
 EvaluationNoteGroup* PerformanceEvaluationManager::getClosestNoteWithPitch(int midiPitch) const
 {
     EvaluationNoteGroup* closest = nullptr;
-    for (EvaluationNoteGroup& group : _pendingNoteGroups) {
-        const double distance = distanceTo(group);
+    for (const auto& group : _pendingNoteGroups) {
+        const double distance = distanceTo(*group);
         const bool isInReach = distance <= _absentTimeOffsetMS;
-        if (!isInReach && group.expectedAttackTime() > now())
+        if (!isInReach && group->expectedAttackTime() > now())
             break;
-        if (isInReach && group.midiPitch == midiPitch && isPending(group.notes.front()) &&
+        if (isInReach && group->midiPitch == midiPitch && isPending(group->notes.front()) &&
             (!closest || distance < distanceTo(*closest)))
-            closest = &group;
+            closest = group.get();
     }
     return closest;
 }
@@ -162,8 +164,8 @@ void PerformanceEvaluationManager::sendNoteVerdict(const std::shared_ptr<Evaluat
 void PerformanceEvaluationManager::closePassedWindows()
 {
     while (!_pendingNoteGroups.empty() &&
-           _pendingNoteGroups.front().expectedAttackTime() + _absentTimeOffsetMS < now()) {
-        EvaluationNoteGroup& group = _pendingNoteGroups.front();
+           _pendingNoteGroups.front()->expectedAttackTime() + _absentTimeOffsetMS < now()) {
+        EvaluationNoteGroup& group = *_pendingNoteGroups.front();
         _pendingNoteGroups = _pendingNoteGroups.subspan(1);
         const auto& selection = _engravo.selection();
         if (selection && group.notes.front()->measureId() < selection->startPoint.measureModelPoint.measureId)

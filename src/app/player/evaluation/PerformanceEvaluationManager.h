@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/data/events/DeviceEvents.h"
 #include "app/player/evaluation/EvaluationEvents.h"
 #include "app/player/evaluation/EvaluationNote.h"
 #include "platform/core/Scope.h"
@@ -26,17 +27,21 @@ public:
     /// A press up to this far away still takes its note, as mistimed. Once it has passed, the note is missed.
     unsigned absentTimeOffsetMS() const { return _absentTimeOffsetMS; }
 
+    /// A key that `isReplayed` is known to be down already.
+    void device_onKeyDown(const DeviceEvent& event, bool isReplayed = false);
+    void device_onKeyUp(const DeviceEvent& event);
+
+    /// The group that a press of this pitch would take now, or null. Of two equally near, the earlier.
+    EvaluationNoteGroup* getClosestNoteWithPitch(int midiPitch) const;
+
 private:
     using Key = std::shared_ptr<KeyboardNote>;
 
     void handlePrepareToPlay();
     void setWindows(double tempo, unsigned difficulty);
-    void onKeyDown(const Key& key);
-    void onKeyUp(const Key& key);
     void onTick();
 
     void judge(const Key& key);
-    EvaluationNoteGroup* getClosestNoteWithPitch(int midiPitch) const;
     void strike(EvaluationNoteGroup& group, const Key& key);
     void sendPressVerdict(EvaluationEvent::Type type, EvaluationNote verdict);
     void sendNoteVerdict(const std::shared_ptr<EvaluationNote>& note, bool isCorrect);
@@ -57,9 +62,9 @@ private:
     /// A take is prepared, but its clock has not ticked yet.
     bool _firstTick = false;
     /// In order of time.
-    std::vector<EvaluationNoteGroup> _noteGroups;
+    EvaluationNoteGroups _noteGroups;
     /// The tail of `_noteGroups` whose windows have not closed.
-    std::span<EvaluationNoteGroup> _pendingNoteGroups;
+    std::span<const std::shared_ptr<EvaluationNoteGroup>> _pendingNoteGroups;
     /// The groups whose tied notes are still to be judged.
     std::vector<EvaluationNoteGroup*> _pendingTiedNotes;
     /// The learner's keys that are down, in the order they went down.

@@ -4,6 +4,8 @@
 #include "app/player/scoring/LessonScoring.h"
 #include "notation/model/ScoreModel.h"
 
+#include <numeric>
+
 namespace velmora {
 namespace {
 
@@ -70,7 +72,7 @@ void SongScoringModel::resetScores()
     currentStreak = numPerfectSections = numPerfectTransitions = 0;
     _currentMeasureStreak = true;
     _lastStreakMeasure = 0;
-    _notePoints = 0;
+    notesScores.clear();
     std::ranges::for_each(sections, &BonusSection::resetChecks);
 }
 
@@ -115,7 +117,7 @@ double SongScoringModel::caluculateNoteScore(std::optional<NoteType> type, doubl
 {
     const double points =
         getPointMultiplier() * LessonScoring::getNoteTypeValue(type) * factor * getStreakMultiplier() * currentTempo;
-    _notePoints += points;
+    notesScores.push_back(points);
     return points;
 }
 
@@ -134,7 +136,7 @@ double SongScoringModel::getStreakMultiplier() const
 
 double SongScoringModel::getSongScore() const
 {
-    return std::max(0.0, _notePoints - getPointReduction());
+    return std::max(0.0, std::accumulate(notesScores.begin(), notesScores.end(), 0.0) - getPointReduction());
 }
 
 double SongScoringModel::getBonusScore() const

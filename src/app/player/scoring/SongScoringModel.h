@@ -14,6 +14,8 @@ struct SystemModel;
 
 namespace velmora {
 
+class VelmoraLogger;
+
 /// A named run of measures, which earns a bonus when it is played, or left, without a fault.
 struct BonusSection {
     // The ids of its first and last measure.
@@ -36,6 +38,7 @@ public:
     // These two set the model up for a newly rendered score, and leave the counts of the take alone.
     void findAllNoteTypes(Systems systems);
     void findAllSections(Systems systems);
+    void setVelmoraLogger(VelmoraLogger& logger) { _logger = &logger; }
 
     /// Forgets the take, but not the score.
     void resetScores();
@@ -77,6 +80,8 @@ public:
     int numRhythmInAccurate = 0;
     int numWrong = 0;
     int numMissed = 0;
+    /// The points of each accurate note, in order.
+    std::vector<double> notesScores;
     /// Clean measures in a row.
     int currentStreak = 0;
     int numPerfectSections = 0;
@@ -90,7 +95,7 @@ private:
     /// The last verdict was a correct one.
     bool _currentMeasureStreak = true;
     double _lastStreakMeasure = 0;
-    double _notePoints = 0;
+    VelmoraLogger* _logger = nullptr;
 };
 
 } // namespace velmora

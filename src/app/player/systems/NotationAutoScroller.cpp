@@ -7,16 +7,25 @@ namespace {
 
 constexpr Millis TICK = 50ms;
 
+// Pixels for each tick, and how far beyond the edge the pointer must be for them.
+constexpr double NO_SCROLL_RATE = 0;
+constexpr double SLOW_SCROLL_RATE = 8;
+constexpr double MEDIUM_SCROLL_RATE = 20;
+constexpr double MEDIUM_SCROLL_Y_MIN = 30;
+constexpr double FAST_SCROLL_RATE = 40;
+constexpr double FAST_SCROLL_Y_MIN = 60;
+constexpr double FASTEST_SCROLL_RATE = 60;
+constexpr double FASTEST_SCROLL_Y_MIN = 90;
+
 double rateBeyondEdge(double distance)
 {
-    struct Gear {
-        double minDistance;
-        double rate;
-    };
-    for (const Gear gear : {Gear{90, 60}, Gear{60, 40}, Gear{30, 20}, Gear{0, 8}})
-        if (distance > gear.minDistance)
-            return gear.rate;
-    return 0;
+    if (distance > FASTEST_SCROLL_Y_MIN)
+        return FASTEST_SCROLL_RATE;
+    if (distance > FAST_SCROLL_Y_MIN)
+        return FAST_SCROLL_RATE;
+    if (distance > MEDIUM_SCROLL_Y_MIN)
+        return MEDIUM_SCROLL_RATE;
+    return distance > 0 ? SLOW_SCROLL_RATE : NO_SCROLL_RATE;
 }
 
 } // namespace
@@ -44,7 +53,7 @@ void NotationAutoScroller::follow(double stageY)
         return stop();
     const double top = _group->parent()->mapTo(*_group->stage(), {}).y();
     _rate = rateBeyondEdge(stageY - (top + _group->viewportHeight)) - rateBeyondEdge(top - stageY);
-    if (_rate == 0)
+    if (_rate == NO_SCROLL_RATE)
         _timer.end();
     else if (!_timer.isActive())
         _timer = Clock::current().every(

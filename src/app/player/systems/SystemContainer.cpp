@@ -13,16 +13,16 @@ void SystemSelectionOverlay::draw(std::optional<double> start, std::optional<dou
     graphics().setFill(inverse ? colorOf(INVERSE_SELECTION_COLOR, INVERSE_SELECTION_ALPHA)
                                : colorOf(SELECTION_COLOR, SELECTION_ALPHA));
     if (!inverse || (!start && !end))
-        return fill(start.value_or(0), end.value_or(_systemSize.width()));
+        return fill(start.value_or(0), end.value_or(systemWidth()));
     if (start > 0)
         fill(0, *start);
     if (end)
-        fill(*end, _systemSize.width());
+        fill(*end, systemWidth());
 }
 
 void SystemSelectionOverlay::fill(double from, double to)
 {
-    graphics().drawRect({from, 0, to - from, _systemSize.height()});
+    graphics().drawRect({from, 0, to - from, systemHeight()});
 }
 
 SystemContainer::SystemContainer(std::shared_ptr<notation::SystemView> system)

@@ -14,6 +14,9 @@ public:
 
     explicit SystemSelectionOverlay(QSizeF systemSize);
 
+    double systemWidth() const { return _systemSize.width(); }
+    double systemHeight() const { return _systemSize.height(); }
+
     /// Tints the stretch, which runs to the system's edge where it has no end. With `inverse` it veils what lies
     /// outside instead, and the whole system when neither end is given.
     void draw(std::optional<double> start = {}, std::optional<double> end = {}, bool inverse = false);

@@ -36,6 +36,16 @@ public:
     PagingRowsLayout& pagingRowsLayout() { return _pagingRowsLayout; }
 
     SelectionManager& selectionManager() { return _selectionManager; }
+    bool selectionEnabled() const { return _selectionManager.enabled(); }
+    void setSelectionEnabled(bool enabled) { _selectionManager.setEnabled(enabled); }
+    bool selectionChangeable() const { return _selectionManager.selectionChangeable; }
+    void setSelectionChangeable(bool changeable) { _selectionManager.selectionChangeable = changeable; }
+    void setSelectionAutoScrollGroup(std::weak_ptr<ScrollGroup> group)
+    {
+        _selectionManager.selectionAutoScrollGroup = std::move(group);
+    }
+    void setSelectionResetHitArea(DisplayNode* area) { _selectionManager.setSelectionResetHitArea(area); }
+
     void setSelection(const View& startView, double startX, const View& endView, double endX);
     void clearSelection() { _selectionManager.clear(); }
 

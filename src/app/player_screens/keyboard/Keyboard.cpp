@@ -14,7 +14,7 @@ QRgb highlightColorOf(const KeyboardNote& note)
 }
 
 /// In widths of the key. As on a piano, the outer black keys of a group lean outward.
-double blackKeyOffset(int midiPitch)
+double getBlackKeyOffset(int midiPitch)
 {
     switch (midiPitch % 12) {
     case 1:
@@ -49,27 +49,37 @@ void Keyboard::setKeyboardSize(int lowest, int highest, double width)
 
 void Keyboard::createKeyboardKeys(double width)
 {
-    std::vector<int> whitePitches;
-    std::vector<int> blackPitches;
-    for (int pitch = std::max(_startingPitch, 0); pitch <= std::min(_endingPitch, HIGHEST_MIDI_PITCH); ++pitch)
-        (KeyboardKey::isBlack(pitch) ? blackPitches : whitePitches).push_back(pitch);
-    if (whitePitches.empty())
+    const int lowest = std::max(_startingPitch, 0);
+    const int highest = std::min(_endingPitch, HIGHEST_MIDI_PITCH);
+    // A black key takes its measure from a white neighbour.
+    if (lowest > highest || (lowest == highest && KeyboardKey::isBlack(lowest)))
         return;
 
+    std::vector<KeyboardKey*> whiteKeys;
+    std::vector<KeyboardKey*> blackKeys;
+    for (int pitch = lowest; pitch <= highest; ++pitch)
+        (KeyboardKey::isBlack(pitch) ? blackKeys : whiteKeys)
+            .push_back(_keysByPitch[pitch] = &createKeyboardKey(pitch));
+
     QList<QObject*> keys;
-    const double spacing = (width + 3) / static_cast<double>(whitePitches.size());
-    for (const int pitch : whitePitches) {
-        KeyboardKey& key = add(std::make_unique<WhiteKeyboardKey>(pitch));
-        key.setFrame({static_cast<double>(keys.size()) * spacing, 0, spacing - 2, HEIGHT});
-        keys.append(_keysByPitch[pitch] = &key);
+    const double spacing = (width + 3) / static_cast<double>(whiteKeys.size());
+    for (KeyboardKey* const key : whiteKeys) {
+        key->setFrame({static_cast<double>(keys.size()) * spacing, 0, spacing - 2, HEIGHT});
+        keys.append(key);
     }
-    for (const int pitch : blackPitches) {
-        KeyboardKey& key = add(std::make_unique<BlackKeyboardKey>(pitch));
-        positionBlackKey(key);
-        keys.append(_keysByPitch[pitch] = &key);
+    for (KeyboardKey* const key : blackKeys) {
+        positionBlackKey(*key);
+        keys.append(key);
     }
     refreshFingerings();
     setKeys(keys);
+}
+
+KeyboardKey& Keyboard::createKeyboardKey(int midiPitch)
+{
+    if (KeyboardKey::isBlack(midiPitch))
+        return add(std::make_unique<BlackKeyboardKey>(midiPitch));
+    return add(std::make_unique<WhiteKeyboardKey>(midiPitch));
 }
 
 void Keyboard::positionBlackKey(KeyboardKey& key) const
@@ -77,7 +87,7 @@ void Keyboard::positionBlackKey(KeyboardKey& key) const
     const KeyboardKey* const below = keyOf(key.midiPitch - 1);
     const QRectF neighbour = (below ? below : keyOf(key.midiPitch + 1))->frame();
     const double width = 0.67 * neighbour.width();
-    const double centre = (below ? neighbour.right() : neighbour.left()) + 1 + blackKeyOffset(key.midiPitch) * width;
+    const double centre = (below ? neighbour.right() : neighbour.left()) + 1 + getBlackKeyOffset(key.midiPitch) * width;
     key.setFrame({centre - width / 2, 0, width, 0.6 * HEIGHT});
 }
 

@@ -31,11 +31,13 @@ public:
     /// Kept for a later range if its key is not in this one.
     void addFingering(const LessonFingering& fingering);
     void clearFingerings();
+    /// Of two on one key, the later shows.
+    void refreshFingerings();
 
 private:
     void createKeyboardKeys(double width);
+    KeyboardKey& createKeyboardKey(int midiPitch);
     void positionBlackKey(KeyboardKey& key) const;
-    void refreshFingerings();
 
     int _startingPitch = 0;
     int _endingPitch = 0;

@@ -2,6 +2,7 @@
 
 #include "app/player_screens/keyboard/OnScreenKeyboardEvent.h"
 #include "platform/display/Fonts.h"
+#include "platform/display/Ink.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -20,13 +21,6 @@ QPainterPath rounded(const QRectF& area, double topRadius = 0)
     shape.addRoundedRect(area.adjusted(0, 0, 0, topRadius - half + CORNER_RADIUS), topRadius, topRadius);
     shape.addRoundedRect(area.adjusted(0, half - topRadius - CORNER_RADIUS, 0, 0), CORNER_RADIUS, CORNER_RADIUS);
     return shape;
-}
-
-QColor translucent(QRgb rgb, float opacity)
-{
-    QColor color(rgb);
-    color.setAlphaF(opacity);
-    return color;
 }
 
 QBrush glow(const QColor& centre, const QColor& edge)
@@ -112,19 +106,19 @@ QBrush KeyboardKey::highlightBrush(const QRectF& area) const
 
 QColor KeyboardKey::badgeColor() const
 {
-    return translucent(_fingering->color, 0.95F);
+    return colorOf(_fingering->color, 0.95);
 }
 
 void WhiteKeyboardKey::paint(QPainter& painter, const QSizeF& size) const
 {
     const QRectF key({}, size);
     for (const QBrush& layer :
-         {QBrush(Qt::white), glow(translucent(0xFFFFFF, 0), translucent(0xFEFEFE, 0.75F)), highlightBrush(key)})
+         {QBrush(Qt::white), glow(colorOf(0xFFFFFF, 0), colorOf(0xFEFEFE, 0.75)), highlightBrush(key)})
         painter.fillPath(rounded(key), layer);
 
     const QString letter = name().left(1);
     if (!fingering())
-        return drawCaption(painter, key, letter, 25, translucent(0x000000, 0.5F));
+        return drawCaption(painter, key, letter, 25, colorOf(0x000000, 0.5));
     painter.fillPath(rounded({2, size.height() - 52, size.width() - 4, 50}, 5), badgeColor());
     drawCaption(painter, key, letter, 27, inkOn(badgeColor()));
     drawCaption(painter, key, fingering()->text, 4.5, inkOn(badgeColor()));
@@ -133,10 +127,10 @@ void WhiteKeyboardKey::paint(QPainter& painter, const QSizeF& size) const
 void BlackKeyboardKey::paint(QPainter& painter, const QSizeF& size) const
 {
     const QRectF key({}, size);
-    painter.fillPath(rounded(key), highlights().empty() ? QBrush(Qt::black) : highlightBrush(key));
+    painter.fillPath(rounded(key), highlights().empty() ? QBrush(colorOf(baseColor)) : highlightBrush(key));
     painter.setOpacity(0.45);
     painter.fillPath(rounded({size.width() / 4, 0, size.width() / 2, size.height() * 0.9}),
-                     glow(translucent(0x000000, 0.5F), translucent(0xFFFFFF, 0.5F)));
+                     glow(colorOf(0x000000, 0.5), colorOf(0xFFFFFF, 0.5)));
     painter.setOpacity(1);
 
     if (!fingering())

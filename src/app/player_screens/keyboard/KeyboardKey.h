@@ -61,6 +61,8 @@ public:
 
 class BlackKeyboardKey final : public KeyboardKey {
 public:
+    static constexpr QRgb baseColor = 0x000000;
+
     using KeyboardKey::KeyboardKey;
 
     void paint(QPainter& painter, const QSizeF& size) const override;

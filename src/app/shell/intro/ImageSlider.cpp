@@ -22,8 +22,12 @@ void ImageSlider::updateCurrentImage()
 
 void ImageSlider::tap(bool backward)
 {
-    if (slotOf(imageIndex()).position.isPlaying())
-        return;
+    if (!slotOf(imageIndex()).position.isPlaying())
+        turn(backward);
+}
+
+void ImageSlider::turn(bool backward)
+{
     if (backward) {
         if (imageIndex() > 0)
             moveBy(-1);

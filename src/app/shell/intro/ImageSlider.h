@@ -37,7 +37,10 @@ public:
     /// Jumps to the slide at `imageIndex`, telling nobody.
     void updateCurrentImage();
 
+    /// Does nothing while a slide is moving.
     Q_INVOKABLE void tap(bool backward = false);
+    /// An offset of 1 is a swipe to the right, which goes back.
+    void swipe(int offsetX) { turn(offsetX == 1); }
 
 Q_SIGNALS:
     void imagesChanged();
@@ -51,6 +54,7 @@ private:
     };
 
     Slot slotOf(int index);
+    void turn(bool backward);
     void moveBy(int step);
 
     QList<QUrl> _images;

@@ -28,7 +28,7 @@ LibraryLessons libraryLessonsOf(std::ranges::range auto&& lessons)
 
 } // namespace
 
-std::optional<Promise<LibraryLessons>> LibrarySongLessonGroup::requestLessonList(Injector& injector) const
+LessonGetListRequest LibrarySongLessonGroup::listRequest() const
 {
     LessonGetListRequest request = libraryRequest(0);
     request.addFilter(LessonTypeFilter(LessonType::SONG));
@@ -36,8 +36,14 @@ std::optional<Promise<LibraryLessons>> LibrarySongLessonGroup::requestLessonList
     request.addFilter(ColumnCriteriaFilter("Difficulty", qint64{minDifficulty}, ">="));
     request.addFilter(ColumnCriteriaFilter("Difficulty", qint64{maxDifficulty}, "<="));
     request.sortFields = {{"Name"}, {"Difficulty"}};
-    return injector.get<ILessonService>().getList(request).then(
-        [](const LessonListReply& reply) { return libraryLessonsOf(reply.lessons); });
+    return request;
+}
+
+std::optional<Promise<LibraryLessons>> LibrarySongLessonGroup::requestLessonList(Injector& injector) const
+{
+    return injector.get<ILessonService>().getList(listRequest()).then([](const LessonListReply& reply) {
+        return libraryLessonsOf(reply.lessons);
+    });
 }
 
 std::optional<Promise<LibraryLessons>> LibraryCourseLessonGroup::requestLessonList(Injector& injector) const

@@ -3,6 +3,7 @@
 #include "app/data/records/catalog/LessonCatalog.h"
 #include "app/data/records/catalog/LessonPackage.h"
 #include "app/data/records/lessons/LibraryLesson.h"
+#include "app/data/service/ListRequests.h"
 #include "platform/core/Promise.h"
 #include "platform/framework/Injector.h"
 
@@ -28,6 +29,7 @@ public:
     {}
 
     QString title() const override { return name; }
+    LessonGetListRequest listRequest() const;
     std::optional<Promise<LibraryLessons>> requestLessonList(Injector& injector) const override;
 
     const QString name;

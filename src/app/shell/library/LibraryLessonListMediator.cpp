@@ -38,7 +38,7 @@ void LibraryLessonListMediator::cancelRequest()
 {
     _reply.clear();
     if (const auto request = std::exchange(_request, std::nullopt))
-        request->cancel();
+        request->cancel("List Changed");
 }
 
 void LibraryLessonListMediator::showLessons(LibraryLessons lessons, const QString& textForNone)

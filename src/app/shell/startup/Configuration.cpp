@@ -1,7 +1,8 @@
 #include "app/shell/startup/Configuration.h"
 
+#include "platform/net/HttpTransfer.h"
+
 #include <QDir>
-#include <QHostAddress>
 #include <QRegularExpression>
 
 namespace velmora {
@@ -16,9 +17,7 @@ QString baseAddress(const QCommandLineParser& commandLine, const QString& option
 {
     const QString text = commandLine.value(option);
     const QUrl address(text, QUrl::StrictMode);
-    const bool onThisMachine = address.host() == u"localhost" || QHostAddress(address.host()).isLoopback();
-    const bool safe = address.scheme() == u"https" || (address.scheme() == u"http" && onThisMachine);
-    if (!safe || address.host().isEmpty() || address.hasQuery() || address.hasFragment())
+    if (!isConfidentialAddress(address) || address.hasQuery() || address.hasFragment())
         refuse(option, QString("must be an HTTPS base address, or an HTTP one on this machine, not \"%1\"").arg(text));
     return address.toString(QUrl::StripTrailingSlash).remove(QRegularExpression("/$"));
 }

@@ -18,9 +18,9 @@ AddRecordsReply readAddRecordsReply(const ReplyObject& reply)
             .badges = reply.list("Badges", BadgeFactory::deserializeBadge),
             .userSegmentAggregates =
                 reply.list("UserSegmentAggregates", SegmentFactory::deserializeUserSegmentAggregate),
-            .timeSessionPointsAwarded = reply.integer("TimeSessionPointsAwarded"),
-            .performanceSessionPointsAwarded = reply.integer("PerformanceSessionPointsAwarded"),
-            .starsAwarded = reply.integer("StarsAwarded")};
+            .timeSessionPointsAwarded = reply.real("TimeSessionPointsAwarded"),
+            .performanceSessionPointsAwarded = reply.real("PerformanceSessionPointsAwarded"),
+            .starsAwarded = reply.real("StarsAwarded")};
 }
 
 } // namespace
