@@ -2,15 +2,6 @@
 
 namespace velmora::notation {
 
-namespace {
-
-const ScoreModel& scoreOf(const ChordSliceModel& slice)
-{
-    return *slice.measureSlice->system->score;
-}
-
-} // namespace
-
 /// All that is known of one score, which is kept alive so that no address is taken for another's.
 struct EngravoLocator::Entries {
     const ScoreModel* score;
@@ -65,17 +56,17 @@ MeasureSliceState& EngravoLocator::getStateByMeasureSlice(const MeasureSliceMode
 
 ChordSliceState& EngravoLocator::getStateByChordSlice(const ChordSliceModel& slice)
 {
-    return entriesOf(scoreOf(slice)).stateByChordSlice.obtain(slice, slice, *this);
+    return entriesOf(slice.score()).stateByChordSlice.obtain(slice, slice, *this);
 }
 
 ChordState& EngravoLocator::getStateByChord(const ChordModel& chord)
 {
-    return entriesOf(scoreOf(*chord.chordSlice)).stateByChord.obtain(chord, chord);
+    return entriesOf(chord.chordSlice->score()).stateByChord.obtain(chord, chord);
 }
 
 NoteState& EngravoLocator::getStateByNote(const NoteModel& note)
 {
-    return entriesOf(scoreOf(*note.chord->chordSlice)).stateByNote.obtain(note);
+    return entriesOf(note.chord->chordSlice->score()).stateByNote.obtain(note);
 }
 
 std::shared_ptr<ScoreView> EngravoLocator::getViewByScore(const ScoreModel& score) const
@@ -115,18 +106,18 @@ void EngravoLocator::setViewBySystem(std::shared_ptr<SystemView> view, const Sys
 
 void EngravoLocator::setViewByChordSlice(std::shared_ptr<ChordSliceView> view, const ChordSliceModel& slice)
 {
-    entriesOf(scoreOf(slice)).viewByChordSlice.obtain(slice) = std::move(view);
+    entriesOf(slice.score()).viewByChordSlice.obtain(slice) = std::move(view);
 }
 
 void EngravoLocator::setViewByNote(std::shared_ptr<NoteView> view, const NoteModel& note)
 {
-    entriesOf(scoreOf(*note.chord->chordSlice)).viewByNote.obtain(note) = std::move(view);
+    entriesOf(note.chord->chordSlice->score()).viewByNote.obtain(note) = std::move(view);
 }
 
 void EngravoLocator::setViewByFingering(std::shared_ptr<DisplayNode> view, const FingeringModel& fingering,
                                         const ChordModel& chord)
 {
-    entriesOf(scoreOf(*chord.chordSlice)).viewByFingering.obtain(fingering) = std::move(view);
+    entriesOf(chord.chordSlice->score()).viewByFingering.obtain(fingering) = std::move(view);
 }
 
 void EngravoLocator::forgetAllBut(const ScoreModel& score)
