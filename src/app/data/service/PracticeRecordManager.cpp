@@ -8,6 +8,9 @@
 namespace velmora {
 namespace {
 
+/// Keeps a request small however long the user was offline.
+constexpr std::size_t RECORDS_PER_UPLOAD = 100;
+
 void keepForLater(const std::vector<PracticeRecord>& records)
 {
     LocalUserProfileDAO& profiles = LocalUserProfileDAO::getInstance();
@@ -22,9 +25,14 @@ void keepForLater(const std::vector<PracticeRecord>& records)
     profiles.save();
 }
 
-void logFailedUpload(const Failure& failure)
+void forget(const std::vector<PracticeRecord>& records)
 {
-    VelmoraLogger::log("Could not upload practice records: " + toQString(failure.message()), LogLevel::WARN);
+    LocalUserProfileDAO& profiles = LocalUserProfileDAO::getInstance();
+    for (const auto& profile : profiles.values())
+        for (const PracticeRecord& record : records)
+            std::erase_if(profile->practiceRecords,
+                          [&](const PracticeRecord& kept) { return kept.uuid == record.uuid; });
+    profiles.save();
 }
 
 bool isOutage(const Failure& failure)
@@ -48,52 +56,71 @@ Promise<AddRecordsReply> PracticeRecordManager::recordPracticeRecordOffline(cons
 
 Promise<AddRecordsReply> PracticeRecordManager::recordPracticeRecordOnline(const std::vector<PracticeRecord>& records)
 {
+    // The program may end before the service answers.
+    keepForLater(records);
     const Deferred<AddRecordsReply> answer;
     _scope.then(
-        _service.addRecords(records),
+        upload(records),
         [this, answer, userId = records.empty() ? 0 : records.front().user_id](const AddRecordsReply& reply) {
             answer.resolve(reply);
-            sendWaitingRecords({userId});
+            sendWaitingRecords(userId, RECORDS_PER_UPLOAD);
         },
         [answer, records](const Failure& failure) {
-            logFailedUpload(failure);
-            if (isOutage(failure))
-                keepForLater(records);
+            if (!isOutage(failure))
+                forget(records);
             answer.resolve({.practiceRecords = records});
         });
     return answer.promise();
 }
 
-void PracticeRecordManager::sendWaitingRecords(CatchUp catchUp)
+Promise<AddRecordsReply> PracticeRecordManager::upload(const std::vector<PracticeRecord>& records)
+{
+    const auto landed = [this, records] {
+        for (const PracticeRecord& record : records)
+            _underWay.erase(record.uuid);
+    };
+    for (const PracticeRecord& record : records)
+        _underWay.insert(record.uuid);
+
+    const Promise<AddRecordsReply> reply = _service.addRecords(records);
+    _scope.then(
+        reply,
+        [landed, records] {
+            landed();
+            forget(records);
+        },
+        [landed](const Failure& failure) {
+            landed();
+            VelmoraLogger::log("Could not upload practice records: " + toQString(failure.message()), LogLevel::WARN);
+        });
+    return reply;
+}
+
+void PracticeRecordManager::sendWaitingRecords(unsigned userId, std::size_t recordsPerUpload)
 {
     // Someone else may have signed in while the last upload was under way, and the session is then theirs.
-    if (_model.offlineMode() || !_model.currentUser || _model.currentUser->id != catchUp.userId)
+    if (_model.offlineMode() || !_model.currentUser || _model.currentUser->id != userId)
         return;
     const auto profile = _model.currentUser->localUserProfile();
     if (!profile)
         return;
-    const auto next =
-        profile->practiceRecords | std::views::drop(catchUp.numRefused) | std::views::take(catchUp.recordsPerUpload);
-    if (next.empty() || !_catchingUp.insert(catchUp.userId).second)
+
+    std::vector<PracticeRecord> oldest;
+    for (const PracticeRecord& record : profile->practiceRecords)
+        if (oldest.size() < recordsPerUpload && !_underWay.contains(record.uuid) && !_refused.contains(record.uuid))
+            oldest.push_back(record);
+    if (oldest.empty())
         return;
 
-    const std::ptrdiff_t count = std::ssize(next);
     _scope.then(
-        _service.addRecords({next.begin(), next.end()}),
-        [this, catchUp, profile, count] {
-            const auto sent = profile->practiceRecords.begin() + catchUp.numRefused;
-            profile->practiceRecords.erase(sent, sent + count);
-            profile->save();
-            _catchingUp.erase(catchUp.userId);
-            sendWaitingRecords(catchUp);
-        },
-        [this, catchUp, count](const Failure& failure) {
-            logFailedUpload(failure);
-            _catchingUp.erase(catchUp.userId);
+        upload(oldest), [this, userId, recordsPerUpload] { sendWaitingRecords(userId, recordsPerUpload); },
+        [this, userId, oldest](const Failure& failure) {
+            if (isOutage(failure))
+                return;
             // A refusal does not name its record. Sent one at a time, a bad one cannot hold up the others.
-            if (!isOutage(failure))
-                sendWaitingRecords(
-                    {.userId = catchUp.userId, .recordsPerUpload = 1, .numRefused = catchUp.numRefused + (count == 1)});
+            if (oldest.size() == 1)
+                _refused.insert(oldest.front().uuid);
+            sendWaitingRecords(userId, 1);
         });
 }
 

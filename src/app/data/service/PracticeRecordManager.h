@@ -8,8 +8,8 @@
 
 namespace velmora {
 
-/// Where finished practice records are handed in. Those that cannot reach the web service wait in their user's
-/// profile, and follow that user's next upload that does.
+/// Where finished practice records are handed in. Each stays in its user's profile until the web service has
+/// answered for it; those that could not reach the service follow that user's next upload that does.
 class PracticeRecordManager {
 public:
     PracticeRecordManager(VelmoraModel& model, IPracticeRecordService& service) : _model(model), _service(service) {}
@@ -22,21 +22,16 @@ protected:
     Promise<AddRecordsReply> recordPracticeRecordOnline(const std::vector<PracticeRecord>& records);
 
 private:
-    /// How far the sending of one user's waiting records has got.
-    struct CatchUp {
-        unsigned userId;
-        /// Keeps a request small however long the user was offline.
-        std::ptrdiff_t recordsPerUpload = 100;
-        /// These stay at the front of the waiting records, to be offered again after the next upload.
-        std::ptrdiff_t numRefused = 0;
-    };
-
-    void sendWaitingRecords(CatchUp catchUp);
+    /// Takes the records out of the profile once the service has them.
+    Promise<AddRecordsReply> upload(const std::vector<PracticeRecord>& records);
+    void sendWaitingRecords(unsigned userId, std::size_t recordsPerUpload);
 
     VelmoraModel& _model;
     IPracticeRecordService& _service;
-    /// The users whose waiting records are on their way.
-    std::set<unsigned> _catchingUp;
+    /// The `uuid` of each record that is being uploaded.
+    std::set<QString> _underWay;
+    /// Likewise of the waiting records that the service has refused. They are offered again in the next run.
+    std::set<QString> _refused;
     Scope _scope;
 };
 
