@@ -17,7 +17,8 @@ set(music_font ${PROJECT_SOURCE_DIR}/build/downloads/bravura)
 velmora_share(fonts/bravura ${music_font}/bravura.otf ${music_font}/LICENSE.txt)
 
 set(VELMORA_SOUND_FONT /usr/share/sounds/sf3/MuseScore_General_Lite.sf3 CACHE FILEPATH "The sound font with the piano")
-velmora_share(assets/audio/DODuzur ${VELMORA_SOUND_FONT})
+set(VELMORA_SOUND_FONT_LICENCE /usr/share/doc/musescore-general-soundfont-small/copyright CACHE FILEPATH "Its licence")
+velmora_share(assets/audio/DODuzur ${VELMORA_SOUND_FONT} ${VELMORA_SOUND_FONT_LICENCE})
 
 set(sound_folder ${VELMORA_SHARE_DIR}/assets/audio/wav)
 set(sound_files one two three four set go hihat_short_1 hihat_short_2 hihat_short_3 hihat_short_4)

@@ -6,10 +6,10 @@
 
 #include <gmock/gmock.h>
 
-/// These libraries keep caches for the life of the process; our own leaks are still reported.
+/// These libraries leave caches or their last connection behind at exit; our own leaks are still reported.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig\nleak:libdbus-1\n";
+    return "leak:libfontconfig\nleak:libdbus-1\nleak:libQt6Network\n";
 }
 
 namespace {

@@ -92,6 +92,13 @@ void HttpTransfer::restartTimeout()
     _timeout = Clock::current().after(INACTIVITY_TIMEOUT, [this] { fail(TransferError("The connection timed out")); });
 }
 
+double HttpTransfer::announcedBytes() const
+{
+    const bool comesAsCounted =
+        _reply->operation() != QNetworkAccessManager::HeadOperation && !_reply->hasRawHeader("Content-Encoding");
+    return comesAsCounted ? _reply->header(QNetworkRequest::ContentLengthHeader).toDouble() : 0;
+}
+
 void HttpTransfer::deliverBytes()
 {
     if (_reply->bytesAvailable() == 0)
@@ -99,9 +106,7 @@ void HttpTransfer::deliverBytes()
     restartTimeout();
     const QByteArray bytes = _reply->readAll();
     _bytesLoaded += static_cast<double>(bytes.size());
-    dispatch(TransferEvent::PROGRESS, {.bytes = bytes,
-                                       .bytesLoaded = _bytesLoaded,
-                                       .bytesTotal = _reply->header(QNetworkRequest::ContentLengthHeader).toDouble()});
+    dispatch(TransferEvent::PROGRESS, {.bytes = bytes, .bytesLoaded = _bytesLoaded, .bytesTotal = announcedBytes()});
 }
 
 void HttpTransfer::finish()
@@ -114,8 +119,10 @@ void HttpTransfer::finish()
     // Qt counts an error status as an error too, but such a reply may have a body worth reading.
     if (_reply->error() != QNetworkReply::NoError && status() < FIRST_ERROR_STATUS)
         return fail(TransferError(_reply->errorString(), _reply->error() == QNetworkReply::SslHandshakeFailedError));
+    if (_bytesLoaded < announcedBytes())
+        return fail(TransferError("The reply was broken off"));
     stop();
-    dispatch(TransferEvent::COMPLETE, {.bytesLoaded = _bytesLoaded, .bytesTotal = _bytesLoaded});
+    dispatch(TransferEvent::COMPLETE, {.bytesLoaded = _bytesLoaded, .bytesTotal = announcedBytes()});
 }
 
 void HttpTransfer::fail(const TransferError& error)

@@ -41,6 +41,7 @@ bool isConfidentialAddress(const QUrl& url);
 
 /// One HTTP exchange, whose reply is streamed through a small buffer. It reports in later turns of the event loop, and
 /// ends with `COMPLETE`, whatever the status, or with `FAILED`. Destroying it, even in a listener, aborts it silently.
+/// Qt does not always notice a broken-off body, so only one of announced length is sure to be whole when it completes.
 class HttpTransfer : public EventDispatcher {
 public:
     static constexpr Millis INACTIVITY_TIMEOUT = 30s;
@@ -59,6 +60,7 @@ public:
 private:
     void watch();
     void restartTimeout();
+    double announcedBytes() const;
     void deliverBytes();
     void finish();
     void fail(const TransferError& error);

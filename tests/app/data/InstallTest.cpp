@@ -167,14 +167,16 @@ TEST_F(InstallTest, AFaultStallsTheLessonUntilItIsRequestedAgain)
     server.replies["/500"] = {"", 500};
     server.replies["/cut"] = {.body = "half", .missingBytes = 4};
     server.replies["/chunk"] = {.body = "4\r\nhalf\r\n", .header = "Transfer-Encoding: chunked"};
+    server.replies["/short"] = {.body = "half", .header = "X-Length: unknown"};
     server.replies["/stall"] = STALLED;
     writeFileAtomically(storage.path("assets/Lesson-12/folder/in the way"), "");
     const QString local = "<asset file='local' size='8'><source><url>file:///etc/passwd</url></source></asset>";
     const QString refused = "<asset file='refused' size='8'><source><url>http://127.0.0.1:1/</url></source></asset>";
 
     std::shared_ptr<VMALesson> study;
-    for (int version = 0; const QString& bad : {asset("../../x"), local, refused, asset("folder"), asset("404"),
-                                                asset("500"), asset("chunk"), asset("stall"), asset("cut")}) {
+    for (int version = 0;
+         const QString& bad : {asset("../../x"), local, refused, asset("folder"), asset("404"), asset("500"),
+                               asset("chunk"), asset("short"), asset("stall"), asset("cut")}) {
         SCOPED_TRACE(bad.toStdString());
         study = lesson(12, ++version, segment(bad + asset("next")));
         downloads.queueLessonInstall(study, true);

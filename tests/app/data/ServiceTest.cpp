@@ -14,11 +14,12 @@ namespace {
 using testing::HasSubstr;
 using testing::StartsWith;
 
-template <typename Error = APIError, typename T>
-Error errorOf(const Promise<T>& promise)
+template <typename T>
+APIError errorOf(const Promise<T>& promise)
 {
     runUntil([&] { return !promise.isPending(); });
-    return promise.failure().value().template as<Error>().value();
+    EXPECT_TRUE(promise.failure());
+    return promise.failure() ? promise.failure()->template as<APIError>().value() : APIError();
 }
 
 QJsonObject json(const char* text)
@@ -88,7 +89,6 @@ TEST_F(ServiceTest, EveryFailureGivesItsOwnError)
         {{"{}", 500}, "Connection Error: HTTP 500", 2032},
         {{"<html>gone", 404}, "Connection Error: HTTP 404", 2032},
         {{.body = "{}", .missingBytes = 5}, "Connection Error: ", 2032},
-        {{.body = "2\r\n{}\r\n", .header = "Transfer-Encoding: chunked"}, "Connection Error: ", 2032},
         {{R"({"Lessons": 3})"}, "The reply's \"Lessons\" is not a list", 0},
         {{R"({"Lessons": [{}, null]})"}, "The reply has something else", 0},
         {{R"({"Lessons": [{"detail": "detailedLibrary", "type": "song", "artist": null}]})"},

@@ -42,6 +42,16 @@ TEST(Http, AStalledBodyTimesOut)
     EXPECT_TRUE(failed);
 }
 
+TEST(Http, ABodyShorterThanAnnouncedNeverPassesForAWholeOne)
+{
+    ScriptedServer server;
+    server.fallback = {.body = "half", .missingBytes = 1};
+    HttpClient client;
+    // Repeated, because the end of the connection races with the reading of the last bytes.
+    for (int round = 0; round < 50; ++round)
+        ASSERT_THROW(awaited(client.sendForm(server.url("/"), {})), TransferError);
+}
+
 TEST(Http, TheMonitorFollowsTheServer)
 {
     ManualClock clock;

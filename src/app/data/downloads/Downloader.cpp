@@ -90,6 +90,9 @@ void Downloader::finishTransfer(const TransferEvent& event)
 {
     if (!_transfer->hasSuccessStatus())
         return fault(TransferError(_transfer->statusText()));
+    // Where the server announced no length, the size we were given is the only way to tell.
+    if (_bytesLoaded < _bytesTotal && event.bytesTotal == 0)
+        return fault(TransferError("The reply was broken off"));
     closeStreams();
     if (_output.error() != QFile::NoError)
         return faultOnFile();
