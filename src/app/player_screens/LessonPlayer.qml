@@ -90,6 +90,7 @@ Rectangle {
         }
         DocumentView {
             anchors.fill: parent
+            anchors.topMargin: description.height
             view: root.view.box_document
         }
         Overlay {

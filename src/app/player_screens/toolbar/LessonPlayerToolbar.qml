@@ -195,7 +195,7 @@ Rectangle {
             text: "Previous step"
         }
         Group {
-            caption: play.action
+            caption: play.verb
 
             Rectangle {
                 width: root.buttonSize
@@ -206,10 +206,10 @@ Rectangle {
                 Toggle {
                     id: play
 
-                    readonly property string action: iconName === "play" ? "Play" : iconName === "pause" ? "Pause" : "Stop"
+                    readonly property string verb: iconName === "play" ? "Play" : iconName === "pause" ? "Pause" : "Stop"
 
                     part: root.view.btn_play
-                    text: play.action + " the step"
+                    text: play.verb + " the step"
                     ink: Theme.paper
                 }
             }

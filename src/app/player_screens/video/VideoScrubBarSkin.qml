@@ -12,7 +12,8 @@ ValueSlider {
 
     Rectangle {
         x: root.handle.x + (root.handle.width - width) / 2
-        y: root.handle.y - 40
+        anchors.bottom: parent.top
+        anchors.bottomMargin: Theme.unit / 2
         width: Math.max(40, labelDisplay.width + 2 * Theme.unit)
         height: 28
         radius: Theme.unit
