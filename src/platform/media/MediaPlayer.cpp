@@ -79,8 +79,9 @@ void MediaPlayer::pause()
 
 void MediaPlayer::stop()
 {
-    pause();
+    // The other way round, the seek would hold this thread up until the decoder had come to rest.
     seek(0);
+    pause();
 }
 
 void MediaPlayer::seek(double time)

@@ -24,6 +24,12 @@ struct PlayerWindowFixture : WindowFixture {
         window->waitFor("Installed, Ready to Play");
     }
 
+    ~PlayerWindowFixture() override
+    {
+        if (HasFailure())
+            std::cerr << storage.log();
+    }
+
     void openPlayer()
     {
         window->click("Tap here to open this lesson");

@@ -20,7 +20,10 @@ Rectangle {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         onCountChanged: showCurrentStep()
-        onHeightChanged: showCurrentStep()
+        onHeightChanged: {
+            positionViewAtBeginning();
+            showCurrentStep();
+        }
         onCurrentStepChanged: showCurrentStep()
     }
 

@@ -28,7 +28,7 @@ Rectangle {
         property string caption
         property bool available: true
 
-        width: Math.max(row.width, Math.ceil(label.implicitWidth) + Theme.unit / 2)
+        width: Math.max(row.width, Math.ceil(label.implicitWidth) + (root.narrow ? 6 : 14))
         height: row.height + 20
 
         Row {
@@ -125,7 +125,7 @@ Rectangle {
             }
         }
         Group {
-            width: root.narrow ? 54 : 64
+            width: root.narrow ? 54 : 70
             caption: root.view.lbl_tempo.text
             available: root.view.lbl_tempo.enabled
 
