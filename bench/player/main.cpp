@@ -1,6 +1,7 @@
 #include "app/audio/native/VelmoraJUCE.h"
 #include "app/data/events/LessonPlayerEvents.h"
 #include "app/data/events/NavigationEvent.h"
+#include "app/data/models/VelmoraModel.h"
 #include "app/player/EngravoAdapter.h"
 #include "app/player/LessonPlayerModel.h"
 #include "app/player_screens/LessonPlayer.h"

@@ -18,8 +18,8 @@ public:
     void open(const QString& file) override;
     void close() override;
 
-    void play() override { _player.play(); }
-    void pause() override { _player.pause(); }
+    void play() override;
+    void pause() override;
     void seek(double time) override;
     void setVolume(double volume) override { _sound.setVolume(static_cast<float>(volume)); }
 
@@ -27,12 +27,21 @@ public:
     double duration() const override;
 
 private:
-    /// Qt reports from inside its own calls, where it must not be told to do something else.
-    void reportLater(VideoDecoderEvent::Type type, const QString& reason = {});
+    void load(const QUrl& file);
+    /// Qt reports from inside its own calls, which it fails if they take long or are told to do something else.
+    void reportLater(VideoDecoderEvent::Type type, const QVideoFrame& picture = {});
+    /// Qt also gives a good file up when this thread is slow to answer as it loads, so that gets further attempts.
+    void onError(const QString& reason);
+
+    /// Qt drops a picture that this thread is too busy to take, and while paused no other would follow.
+    void insistOnPicture();
 
     QAudioOutput _sound;
     QVideoSink _pictures;
     QMediaPlayer _player;
+    int _retriesLeft = 0;
+    bool _shouldPlay = false;
+    Connection _awaitedPicture;
     Scope _reports;
 };
 

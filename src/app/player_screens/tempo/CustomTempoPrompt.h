@@ -17,7 +17,7 @@ class CustomTempoPrompt : public View {
     VELMORA_PART(Button, btn_slow);
     VELMORA_PART(Button, btn_normal);
     VELMORA_PART(Label, lbl_information);
-    VELMORA_PART(Label, lbl_accompanimentNotice, "The accompaniment plays only at the slow and the normal tempo.");
+    VELMORA_PART(Label, lbl_accompanimentNotice, "Accompaniment plays only at the slow and normal tempos.");
     VELMORA_PART(Button, btn_submit);
     VELMORA_PART(Button, btn_close);
 };

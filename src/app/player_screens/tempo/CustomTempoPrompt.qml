@@ -19,7 +19,7 @@ PlayerDialog {
         property alias text: button.text
         property bool above
 
-        x: slider.handle.width / 2 + mark.fraction * (slider.width - slider.handle.width)
+        x: slider.xAt(mark.fraction)
         y: slider.y + slider.height / 2
         visible: mark.visible
 

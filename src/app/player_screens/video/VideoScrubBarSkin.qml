@@ -11,7 +11,7 @@ ValueSlider {
     Accessible.name: "Position in the video"
 
     Rectangle {
-        x: root.handle.x + (root.handle.width - width) / 2
+        x: root.xAt(root.visualPosition) - width / 2
         anchors.bottom: parent.top
         anchors.bottomMargin: Theme.unit / 2
         width: Math.max(40, labelDisplay.width + 2 * Theme.unit)
