@@ -22,6 +22,11 @@ Promise<std::optional<QString>> QuickFileDialogs::browseForSave(const QString& t
     return _open[dialog].promise();
 }
 
+bool QuickFileDialogs::exists(const QUrl& file) const
+{
+    return QFileInfo::exists(file.toLocalFile());
+}
+
 void QuickFileDialogs::finish(QObject* dialog, const QUrl& file)
 {
     if (const auto open = _open.extract(dialog)) {

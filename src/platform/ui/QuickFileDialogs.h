@@ -14,6 +14,7 @@ public:
     Promise<std::optional<QString>> browseForSave(const QString& title, const QString& suggestedPath) override;
     void openWithDefaultApplication(const QString& path) override;
 
+    Q_INVOKABLE bool exists(const QUrl& file) const;
     /// How a dialog reports its end; `file` is empty when it was cancelled.
     Q_INVOKABLE void finish(QObject* dialog, const QUrl& file);
 

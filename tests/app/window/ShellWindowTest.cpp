@@ -2,6 +2,7 @@
 #include "app/data/models/UpdateModel.h"
 #include "app/shell/account/LoginView.h"
 #include "app/shell/intro/IntroView.h"
+#include "app/shell/library/LibraryViews.h"
 #include "app/window/WindowFixture.h"
 #include "support/TestFiles.h"
 
@@ -132,6 +133,43 @@ TEST_F(ShellWindow, TheKeyboardTakesSeveralFingersAndLetsGoOfAKeyThatIsLeft)
     fingers().release(0, c).release(1, fSharp);
     EXPECT_THAT(app->engine.calls,
                 ElementsAre("notePressed 60 90", "notePressed 66 90", "noteReleased 60", "noteReleased 66"));
+}
+
+TEST_F(ShellWindow, ALongListOfLongNamesComesBackToItsPlace)
+{
+    const QString title = "Variations on a Theme with a Name Far Too Long for Any Pane, No. %1";
+    const QTemporaryDir lessons;
+    QStringList ids;
+    for (int id = 1; id <= 20; ++id) {
+        ids << QString::number(id);
+        QDir(lessons.path()).mkdir(ids.last());
+        writeFileAtomically(lessons.filePath(ids.last() + "/lesson.xml"),
+                            QString(R"(<lesson pid="%1" type="bootcamp" version="1"><title>%2</title>
+                                       <tileTextA>%2</tileTextA><tileTextB>%2</tileTextB></lesson>)")
+                                .arg(ids.last(), title.arg(id))
+                                .toUtf8());
+    }
+    writeFileAtomically(
+        lessons.filePath("courses.json"),
+        QString(R"([{"id": 1, "name": "%1", "lessons": [%2]}])").arg(title.arg(0), ids.join(',')).toUtf8());
+    serve(lessons.path());
+    start();
+    app->navigate(NavigationScreen::REGISTER);
+    signUp("ada");
+
+    window->waitFor(title.arg(1));
+    const auto list = [&] { return app->screen<LibraryView>().viewNav_main.activeViewAs<LibraryLessonListView>(); };
+    list()->list_lessons.setVerticalScrollPosition(1050);
+    window->click(title.arg(13));
+    const QPoint place = window->pointOf(title.arg(14));
+    window->click("Settings");
+    window->click("Back");
+    EXPECT_EQ(window->pointOf(title.arg(14)), place);
+    window->look("library-long-names");
+
+    list()->list_lessons.setItems({});
+    list()->lbl_loading.setVisible(true);
+    window->look("library-loading");
 }
 
 } // namespace

@@ -16,6 +16,7 @@ class WindowDriver {
 public:
     explicit WindowDriver(RootView& root) : _window(root) { EXPECT_TRUE(QTest::qWaitForWindowExposed(&window())); }
 
+    ViewWindow& viewWindow() { return _window; }
     QQuickWindow& window() const { return _window.window(); }
 
     static void waitUntil(const std::function<bool()>& condition, const QString& what)
@@ -94,6 +95,9 @@ private:
         for (QQuickItem* const child : children | std::views::reverse)
             if (QQuickItem* const found = find(*child, name))
                 return found;
+        // Qt's own buttons take their names only once a screen reader is running.
+        if (item.inherits("QQuickButton") && item.property("text").toString().remove('&') == name)
+            return &item;
         const QAccessibleInterface* const accessible = QAccessible::queryAccessibleInterface(&item);
         return accessible && accessible->text(QAccessible::Name) == name ? &item : nullptr;
     }

@@ -30,6 +30,7 @@ Rectangle {
         anchors.topMargin: bar.height
         model: part.items
         reuseItems: true
+        cacheBuffer: 0
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         Component.onCompleted: Qt.callLater(followPart)
