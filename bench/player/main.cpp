@@ -150,19 +150,29 @@ public:
         watch("after a seek");
     }
 
+    /// Closes the player by turns during a render, a count-in and a video.
     void measureReopening()
     {
-        constexpr int ROUNDS = 12;
+        constexpr int OPENINGS = 51;
+        constexpr int WARM_UP = 9;
+        constexpr std::array STEPS{OTHER_SHORT_SCORE, SHORT_SCORE, VIDEO};
         std::vector<double> heap;
-        for (int round = 0; round < ROUNDS; ++round) {
+        for (int opening = 0; opening <= OPENINGS; ++opening) {
             screen().toolbar.btn_close.click();
-            runFor(300ms);
+            runFor(200ms);
             heap.push_back(static_cast<double>(mallinfo2().uordblks) / 1e3);
+            const Step step = STEPS[opening % STEPS.size()];
+            goTo(step);
             open();
+            if (step == OTHER_SHORT_SCORE) {
+                runUntil([&] { return engravo().isRendering(); });
+                continue;
+            }
+            runUntil([&] { return engravo().hasRenderedScore(); });
             bus().dispatch(LessonPlayerEvent::PLAY);
-            runFor(2s);
+            runUntil([&] { return step != VIDEO || model().currentSegmentSeconds() > 0.2; });
         }
-        report("Heap growth for each opening with a video", (heap.back() - heap[2]) / (ROUNDS - 3), "kB");
+        report("Heap growth for each opening", (heap.back() - heap[WARM_UP]) / (OPENINGS - WARM_UP), "kB");
     }
 
 private:
@@ -185,10 +195,11 @@ private:
     {
         for (const ChordModel* chord : slice.chords)
             for (const NoteModel* note : chord->notes) {
-                const auto key = std::make_shared<KeyboardNote>(
-                    KeyboardNote{.midiPitch = *MidiUtil::getMIDIPitchValue(*note) + semitonesOff, .isUserPlayed = true});
+                const auto key = std::make_shared<KeyboardNote>(KeyboardNote{
+                    .midiPitch = *MidiUtil::getMIDIPitchValue(*note) + semitonesOff, .isUserPlayed = true});
                 bus().dispatch(DeviceEvent::KEY_PRESSED, {.keyboardNote = key});
-                _releases.after(150ms, [this, key] { bus().dispatch(DeviceEvent::KEY_RELEASED, {.keyboardNote = key}); });
+                _releases.after(150ms,
+                                [this, key] { bus().dispatch(DeviceEvent::KEY_RELEASED, {.keyboardNote = key}); });
             }
     }
 

@@ -11,6 +11,7 @@ ListView {
     topMargin: margin
     bottomMargin: margin
     spacing: margin
+    cacheBuffer: 0
     clip: true
     boundsBehavior: Flickable.StopAtBounds
 

@@ -1,13 +1,12 @@
 #include "platform/ui/StageView.h"
 
-#include "platform/display/Snapshot.h"
+#include "platform/display/CachedBitmap.h"
 
 #include <QCursor>
 #include <QQuickWindow>
 #include <QSGSimpleTextureNode>
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 
 namespace velmora {
@@ -28,55 +27,40 @@ public:
             if (!child->isVisible() || !child->boundsInParent().intersects(inSight))
                 continue;
             Picture& picture = pictureOf(child, fromLayer.m11());
-            if (!picture.node)
+            if (picture.bitmap.image().isNull())
                 continue;
             // Between two pixels it would blur.
             const QPoint origin = fromLayer.map(child->position()).toPoint();
-            picture.node->setRect(fromItem.inverted().mapRect(QRectF(picture.pixels.translated(origin))));
-            appendChildNode(picture.node.get());
+            picture.node.setRect(fromItem.inverted().mapRect(QRectF(picture.bitmap.pixels().translated(origin))));
+            appendChildNode(&picture.node);
         }
         forgetUnused();
     }
 
 private:
-    /// Some 64 MB.
-    static constexpr qint64 MOST_PIXELS = 16'000'000;
+    /// Some 64 MB, since each picture is kept as an image and as a texture.
+    static constexpr qint64 MOST_PIXELS = 8'000'000;
 
     struct Picture {
-        /// Null if there is nothing to show.
-        std::unique_ptr<QSGSimpleTextureNode> node;
-        /// Counted from the origin of the display node.
-        QRect pixels;
-        std::uint64_t revision = 0;
-        double scale = 0;
-        std::uint64_t lastShown = 0;
+        explicit Picture(DisplayNode& source) : bitmap(source) { node.setFlag(OwnedByParent, false); }
 
-        qint64 area() const { return qint64{pixels.width()} * pixels.height(); }
+        qint64 area() const { return qint64{bitmap.pixels().width()} * bitmap.pixels().height(); }
+
+        CachedBitmap bitmap;
+        QSGSimpleTextureNode node;
+        std::unique_ptr<QSGTexture> texture;
+        std::uint64_t lastShown = 0;
     };
 
     Picture& pictureOf(const std::shared_ptr<DisplayNode>& source, double scale)
     {
-        Picture& picture = _pictures[source];
-        if (picture.revision != source->revision() || picture.scale != scale)
-            picture = paint(*source, scale);
-        picture.lastShown = _frame;
-        return picture;
-    }
-
-    Picture paint(const DisplayNode& source, double scale) const
-    {
-        constexpr double REACH = 4096;
-        const QRectF ink = QTransform::fromScale(scale, scale).mapRect(source.bounds());
-        const QRect pixels = ink.intersected({-REACH, -REACH, 3 * REACH, 2 * REACH}).toAlignedRect();
-        const QImage image = snapshot(source, {QPointF(pixels.topLeft()) / scale, QSizeF(pixels.size()) / scale}, scale);
-
-        Picture picture{.pixels = {pixels.topLeft(), image.size()}, .revision = source.revision(), .scale = scale};
-        if (!image.isNull()) {
-            picture.node = std::make_unique<QSGSimpleTextureNode>();
-            picture.node->setFlag(OwnedByParent, false);
-            picture.node->setTexture(_window.createTextureFromImage(image));
-            picture.node->setOwnsTexture(true);
+        Picture& picture = _pictures.try_emplace(source, *source).first->second;
+        if (picture.bitmap.refresh(scale) && !picture.bitmap.image().isNull()) {
+            std::unique_ptr<QSGTexture> texture(_window.createTextureFromImage(picture.bitmap.image()));
+            picture.node.setTexture(texture.get());
+            picture.texture = std::move(texture);
         }
+        picture.lastShown = _frame;
         return picture;
     }
 
@@ -132,9 +116,8 @@ QSGNode* StageItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
         return cache;
     const double density = window()->effectiveDevicePixelRatio();
     const QTransform toPixels = itemTransform(nullptr, nullptr) * QTransform::fromScale(density, density);
-    guarded("painting", [&] {
-        cache->show(_view->layer, _view->layer.transformToParent() * toPixels, toPixels, boundingRect());
-    });
+    guarded("painting",
+            [&] { cache->show(_view->layer, _view->layer.transformToParent() * toPixels, toPixels, boundingRect()); });
     return cache;
 }
 

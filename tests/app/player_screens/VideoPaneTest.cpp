@@ -13,9 +13,8 @@ struct VideoPane : ScreenTest {
     VideoPane()
     {
         installAsset(first, AssetFileType::FLV_VIDEO, "video");
-        scope.on(bus, EngravoPlayEvent::PLAY, [this](const EngravoPlayEvent& event) {
-            _offsets.push_back(event.startOffset);
-        });
+        scope.on(bus, EngravoPlayEvent::PLAY,
+                 [this](const EngravoPlayEvent& event) { _offsets.push_back(event.startOffset); });
     }
 
     LessonVideoPlayer& pane() const { return screen->box_video; }

@@ -38,7 +38,8 @@ struct PlayerWindowFixture : WindowFixture {
 
     void goTo(Step step)
     {
-        app->context.bus().dispatch(UserSegmentEvent::CHANGE_SEGMENT, {.userSegment = model().userSegments()[step - 1]});
+        app->context.bus().dispatch(UserSegmentEvent::CHANGE_SEGMENT,
+                                    {.userSegment = model().userSegments()[step - 1]});
     }
 
     /// Until everything that the step shows has arrived and come to rest.
@@ -48,7 +49,8 @@ struct PlayerWindowFixture : WindowFixture {
         const bool isDescribed = isJudged(model().currentMode());
         WindowDriver::waitUntil(
             [&] {
-                return !player.box_loading.visible() && (!player.box_notation.visible() || engravo().hasRenderedScore()) &&
+                return !player.box_loading.visible() &&
+                       (!player.box_notation.visible() || engravo().hasRenderedScore()) &&
                        (!player.box_video.visible() || (video().picture().isValid() && video().duration() > 0)) &&
                        (!isDescribed || (player.fx_fade.value() == 1 && player.fx_resize.value() == 1));
             },

@@ -95,17 +95,18 @@ TEST_F(PlayerWindow, ATakeIsMarkedAndEndsInItsResults)
 
     // A learner who is in time however slow the machine is, but whose every fifth stroke is a key too high.
     int strokes = 0;
-    const Connection learner = app->context.bus().listen(PlayElapseEvent::PLAY_ELAPSE, [&](const PlayElapseEvent& event) {
-        if (!event.cursorPosition.chordSlice)
-            return;
-        const int slip = ++strokes % 5 == 0;
-        for (const ChordModel* chord : event.cursorPosition.chordSlice->chords)
-            for (const NoteModel* note : chord->notes)
-                if (const std::optional<int> pitch = MidiUtil::getMIDIPitchValue(*note)) {
-                    app->engine.press(*pitch + slip);
-                    app->engine.release(*pitch + slip);
-                }
-    });
+    const Connection learner =
+        app->context.bus().listen(PlayElapseEvent::PLAY_ELAPSE, [&](const PlayElapseEvent& event) {
+            if (!event.cursorPosition.chordSlice)
+                return;
+            const int slip = ++strokes % 5 == 0;
+            for (const ChordModel* chord : event.cursorPosition.chordSlice->chords)
+                for (const NoteModel* note : chord->notes)
+                    if (const std::optional<int> pitch = MidiUtil::getMIDIPitchValue(*note)) {
+                        app->engine.press(*pitch + slip);
+                        app->engine.release(*pitch + slip);
+                    }
+        });
     window->click("Play the step");
     WindowDriver::waitUntil([&] { return strokes >= 12; }, "some strokes");
     window->look("player-take");

@@ -17,6 +17,7 @@ Rectangle {
         anchors.fill: parent
         anchors.topMargin: toggle.height
         model: part.items
+        cacheBuffer: 0
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         onCountChanged: showCurrentStep()

@@ -51,8 +51,8 @@ SegmentSelectorItemIcon::SegmentSelectorItemIcon(QObject* parent, std::shared_pt
 {
     setModeIcon(lookOf(_step->mode).icon);
     setLast(!_step->nextUserSegment());
-    for (const auto& shown : std::initializer_list<std::shared_ptr<const UserSegment>>{
-             _step->previousUserSegment(), _step, _step->nextUserSegment()})
+    for (const auto& shown : std::initializer_list<std::shared_ptr<const UserSegment>>{_step->previousUserSegment(),
+                                                                                       _step, _step->nextUserSegment()})
         if (shown)
             _scope.on(*shown->aggregate(), UserScoringEvent::SEGMENT_SCORING_UPDATED, [this] { updateDisplay(); });
     updateDisplay();
