@@ -70,12 +70,31 @@ void measureRealScores()
     }
 }
 
+/// Ten scores whose views are all kept, so that they fill as much memory as one that is ten times as long.
+double tenScoresMillis(Sheet& sheet, const std::string& text)
+{
+    std::array<std::shared_ptr<ScoreView>, 10> views;
+    const auto renderAll = [&] {
+        for (auto& view : views) {
+            sheet.render(Sheet::read(text));
+            view = sheet.engine().locator().getViewByScore(*sheet.engine().score());
+        }
+    };
+    renderAll();
+    return bench::medianMillisOf(RUNS, renderAll);
+}
+
+/// A short score that is engraved over and over never leaves the processor's cache, and a long one does not fit in
+/// it. The second figure takes that advantage away; it is 10 when the work is linear.
 void measureGrowth(bool withBreaks)
 {
+    const std::string name = withBreaks ? "Ten times the measures" : "Ten times the measures, in one system";
+    const std::string shortScore = pianoScore(100, withBreaks);
     Sheet sheet;
-    const double few = readAndEngraveMillis(sheet, pianoScore(100, withBreaks));
-    bench::reportAtMost(withBreaks ? "Ten times the measures" : "Ten times the measures, in one system",
-                        readAndEngraveMillis(sheet, pianoScore(1000, withBreaks)) / few, 12, "x");
+    const double few = readAndEngraveMillis(sheet, shortScore);
+    const double many = readAndEngraveMillis(sheet, pianoScore(1000, withBreaks));
+    bench::reportAtMost(name, many / few, 12, "x");
+    bench::report(name + ", in equal memory", many / (tenScoresMillis(sheet, shortScore) / 10), "x");
 }
 
 void measureMemory()

@@ -54,8 +54,23 @@ struct StrongAccentModel : ArticulationModel {
 using Articulation = std::variant<AccentModel, DetachedLegatoModel, SpiccatoModel, StaccatissimoModel, StaccatoModel,
                                   StrongAccentModel, TenutoModel>;
 
-/// What every kind of articulation has in common.
 const ArticulationModel& modelOf(const Articulation& articulation);
+
+inline bool isAbove(const Articulation& articulation)
+{
+    return modelOf(articulation).placement == PlacementType::ABOVE;
+}
+
+/// A trill, turn or the like. None is read or drawn.
+class IOrnamentModel {
+public:
+    virtual ~IOrnamentModel() = default;
+
+    virtual const PrintStyleModel& printStyle() const = 0;
+    virtual void setPrintStyle(const PrintStyleModel& printStyle) = 0;
+    virtual std::optional<PlacementType> placement() const = 0;
+    virtual void setPlacement(std::optional<PlacementType> placement) = 0;
+};
 
 struct TechnicalElementModel {
     PrintStyleModel printStyle;

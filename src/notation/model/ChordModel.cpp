@@ -39,7 +39,14 @@ int ChordModel::getMaxDuration() const
 
 ChordModel* ChordModel::getPreviousPlayableChordByStaff(const StaffModel& otherStaff) const
 {
-    return chordSlice->measureSlice->system->score->getLastPlayableChordByStaff(otherStaff, chordSlice);
+    return chordSlice->score().getLastPlayableChordByStaff(otherStaff, chordSlice);
+}
+
+std::pair<const StaffModel*, const StaffModel*> outerStaves(const std::vector<ChordModel*>& chords)
+{
+    const auto [upper, lower] =
+        std::ranges::minmax(chords, {}, [](const ChordModel* chord) { return chord->staff->index; });
+    return {upper->staff, lower->staff};
 }
 
 } // namespace velmora::notation

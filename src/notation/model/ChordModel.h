@@ -30,6 +30,7 @@ struct ChordModel {
     BeamGroupModel* beamGroup = nullptr;
     std::vector<LyricModel*> lyrics;
     TechnicalModel technical;
+    std::vector<IOrnamentModel*> ornaments;
     std::vector<Articulation> articulations;
     std::optional<FermataModel> fermata;
     /// Pixels that engraving adds to the stem under a beam across two staves.
@@ -46,5 +47,8 @@ struct ChordModel {
 private:
     mutable std::vector<NoteModel*> _visibleNonRestNotes;
 };
+
+/// The top and the bottom staff that any of `chords`, at least one, stands on.
+std::pair<const StaffModel*, const StaffModel*> outerStaves(const std::vector<ChordModel*>& chords);
 
 } // namespace velmora::notation

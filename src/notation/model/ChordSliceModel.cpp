@@ -1,10 +1,15 @@
 #include "notation/model/ChordSliceModel.h"
 
-#include "notation/model/MeasureSliceModel.h"
+#include "notation/model/SystemModel.h"
 
 #include <algorithm>
 
 namespace velmora::notation {
+
+ScoreModel& ChordSliceModel::score() const
+{
+    return *measureSlice->system->score;
+}
 
 int ChordSliceModel::absoluteStartDivisionIndex() const
 {

@@ -15,6 +15,8 @@ struct ChordSliceModel {
     /// In reading order; never empty in a read score.
     std::vector<ChordModel*> chords;
 
+    ScoreModel& score() const;
+    const TimeModel& timeSig() const { return *chords.front()->timeSig; }
     int absoluteStartDivisionIndex() const;
     int numDivisions() const { return endDivisionIndex - startDivisionIndex; }
 

@@ -5,7 +5,6 @@
 
 namespace velmora::notation {
 
-/// Base of the failures that the notation engine recognises.
 struct EngravoError : std::runtime_error {
     explicit EngravoError(const std::string& message = {}, int id = 0) : runtime_error(message), id(id) {}
 

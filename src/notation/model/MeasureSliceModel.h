@@ -32,8 +32,7 @@ struct MeasureSliceModel {
     int endDivisionIndex() const;
     int numDivisions() const { return endDivisionIndex() - startDivisionIndex(); }
 
-    /// That of its first chord.
-    const TimeModel& timeSig() const { return *chordSlices.front()->chords.front()->timeSig; }
+    const TimeModel& timeSig() const { return chordSlices.front()->timeSig(); }
 
     /// Whether the measure opens with a new clef, key or time on any staff.
     bool clefChanged() const { return opensWith(&ChordModel::clefChanged); }

@@ -88,6 +88,7 @@ struct NoteModel {
     /// The staff position: the bottom line is 1, and a diatonic step is 0.5.
     double line() const;
     int legerCount() const;
+    bool isPrintedRest() const { return isRest && printObject; }
 };
 
 } // namespace velmora::notation

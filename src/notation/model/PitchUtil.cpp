@@ -46,6 +46,14 @@ std::optional<int> getStepIndex(std::optional<PitchStepType> step)
     return found == LETTERS.end() ? std::nullopt : std::optional(static_cast<int>(found - LETTERS.begin()));
 }
 
+int stepsBetween(const PitchModel& first, const PitchModel& second)
+{
+    const auto steps = [](const PitchModel& pitch) {
+        return pitch.octave * 7 + getStepIndex(pitch.keyStep).value_or(0);
+    };
+    return steps(first) - steps(second);
+}
+
 double getLineFromPitchModel(const ClefModel& clef, const PitchModel& pitch)
 {
     return getLineFromPitch(getLineKeyCFromClefModel(clef), getOctaveKeyCFromClefModel(clef), pitch.keyStep,
@@ -118,8 +126,7 @@ double getLineFromFifthsIndex(int fifthsIndex, double lineOfKeyC, bool sharpsDes
 
 bool isNoteHigherPitch(const NoteModel& first, const NoteModel& second)
 {
-    const auto height = [](const PitchModel& pitch) { return std::pair(pitch.octave, getStepIndex(pitch.keyStep)); };
-    return first.pitch && second.pitch && height(*first.pitch) > height(*second.pitch);
+    return first.pitch && second.pitch && stepsBetween(*first.pitch, *second.pitch) > 0;
 }
 
 std::string getPitchNameFromMidiVal(unsigned midiVal, bool withOctave)

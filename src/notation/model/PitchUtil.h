@@ -13,6 +13,8 @@ inline constexpr double LINES_PER_OCTAVE = 3.5;
 
 /// The place of a letter in the octave, from 0 for C to 6 for B; none for any other step.
 std::optional<int> getStepIndex(std::optional<PitchStepType> step);
+/// Diatonic steps from the second pitch up to the first.
+int stepsBetween(const PitchModel& first, const PitchModel& second);
 
 double getLineFromPitchModel(const ClefModel& clef, const PitchModel& pitch);
 double getLineFromPitch(double lineOfC, int octaveOfC, std::optional<PitchStepType> step, int octave);

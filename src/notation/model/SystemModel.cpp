@@ -12,7 +12,9 @@ ChordModel* SystemModel::getFirstChordByStaff(const StaffModel& staff) const
 ChordModel* SystemModel::getLastPlayableChordByStaff(const StaffModel& staff, const ChordSliceModel* before) const
 {
     const bool startsHere = before && before->measureSlice->system == this;
-    auto next = startsHere ? std::ranges::find(measureSlices, before->measureSlice) + 1 : measureSlices.end();
+    auto next = startsHere
+                    ? std::ranges::upper_bound(measureSlices, before->measureSlice->id, {}, &MeasureSliceModel::id)
+                    : measureSlices.end();
     while (next != measureSlices.begin())
         if (ChordModel* chord = (*--next)->getLastPlayableChordByStaff(staff, before))
             return chord;

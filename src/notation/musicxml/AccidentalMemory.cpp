@@ -44,6 +44,12 @@ std::optional<AccidentalType> AccidentalUtil::getAccidentalType(int alter)
     return alter >= -2 && alter <= 2 ? std::optional(TYPES[alter + 2]) : std::nullopt;
 }
 
+std::optional<AccidentalModel> AccidentalUtil::getAccidentalModel(int actualAlter, int expectedAlter)
+{
+    const auto type = getAccidentalType(actualAlter);
+    return type && actualAlter != expectedAlter ? std::optional(AccidentalModel{.type = type}) : std::nullopt;
+}
+
 namespace {
 
 std::optional<int> lastAlter(const std::vector<PitchModel>& seen, const PitchModel& pitch, bool inAnyOctave)
@@ -71,15 +77,14 @@ std::optional<AccidentalModel> AccidentalMemory::accidentalFor(const PitchModel&
                                                                const ScoreModel& score) const
 {
     const int inKey = AccidentalUtil::getKeyAlterFromKeySignature(pitch, key);
-    const bool isRequired = lastAlter(_current, pitch, false).value_or(inKey) != pitch.keyAlter;
+    if (const auto required =
+            AccidentalUtil::getAccidentalModel(pitch.keyAlter, lastAlter(_current, pitch, false).value_or(inKey)))
+        return required;
 
     std::optional<int> lastHeard = lastAlter(_current, pitch, score.showCourtesyAccidentalsAcrossOctaves);
     if (!lastHeard && score.showCourtesyAccidentalsOnNextBar)
         lastHeard = lastAlter(_previous, pitch, score.showCourtesyAccidentalsAcrossOctaves);
-    const bool isCourteous = lastHeard && *lastHeard != pitch.keyAlter;
-
-    const auto type = AccidentalUtil::getAccidentalType(pitch.keyAlter);
-    return type && (isRequired || isCourteous) ? std::optional(AccidentalModel{.type = type}) : std::nullopt;
+    return AccidentalUtil::getAccidentalModel(pitch.keyAlter, lastHeard.value_or(pitch.keyAlter));
 }
 
 } // namespace velmora::notation

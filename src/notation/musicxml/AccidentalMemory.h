@@ -12,6 +12,8 @@ namespace AccidentalUtil {
 int getKeyAlterFromKeySignature(const PitchModel& pitch, const KeyModel& key);
 int getKeyAlterFromAccidental(const AccidentalModel& accidental);
 std::optional<AccidentalType> getAccidentalType(int alter);
+/// None when the alteration is the expected one, or has no sign.
+std::optional<AccidentalModel> getAccidentalModel(int actualAlter, int expectedAlter);
 
 } // namespace AccidentalUtil
 

@@ -39,7 +39,7 @@ void DirectionParser::readWords(XmlElement element, BoundlessDirectionModel plac
 
 void DirectionParser::readWedge(XmlElement element, const BoundlessDirectionModel& place)
 {
-    const std::string id = BoundedCollections::generateId(element.attribute("number").value_or("1"), part().id);
+    const std::string id = BoundedCollections::generateId(XMLUtil::numberOf(element), part().id);
     const std::string_view type = element.attribute("type").value_or("");
     const WedgePointModel point{_style.position(element), &_measure.slice, place.divisionIndex};
     // The spread is written at the hairpin's open end.

@@ -8,11 +8,6 @@ using namespace XMLUtil;
 
 namespace {
 
-std::string_view numberOf(XmlElement element)
-{
-    return element.attribute("number").value_or("1");
-}
-
 int levelOf(XmlElement beam)
 {
     const int number = toInt(numberOf(beam));

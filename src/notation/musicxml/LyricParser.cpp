@@ -18,7 +18,7 @@ void LyricParser::parse(XmlElement element, ChordModel& chord)
 
     const XmlValue syllabic = element.childText("syllabic");
     if (syllabic)
-        lyric->id = getXMLValueString(element.attribute("number"), "1");
+        lyric->id = numberOf(element);
     const std::string id = BoundedCollections::generateId(lyric->id.value_or(""), part().id);
 
     lyric->word = syllabic ? wordFor(*syllabic, id) : nullptr;

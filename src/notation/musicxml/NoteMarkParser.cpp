@@ -87,8 +87,7 @@ void NoteMarkParser::readTechnical(XmlElement element, NoteModel& note)
 
 void NoteMarkParser::readHammerPull(XmlElement element, NoteModel& note)
 {
-    const std::string id =
-        BoundedCollections::generateId(element.attribute("number").value_or("1"), part().id, element.name());
+    const std::string id = BoundedCollections::generateId(numberOf(element), part().id, element.name());
     if (element.attribute("type") == "start") {
         HammerPullModel* mark = _score.add(readMark<HammerPullModel>(element));
         mark->on = element.name() == "hammer-on";

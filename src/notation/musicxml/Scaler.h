@@ -18,9 +18,10 @@ struct Scaler {
     double tenthsToPixels(double tenths) const { return tenths * scalingFactor; }
     double pixelsToTenths(double pixels) const { return pixels / scalingFactor; }
 
-    double tenthsToPixelsFromXML(XmlValue value, double tenthsWhenAbsent = NaN) const
+    /// `negate` is for y values, which in MusicXML grow upward.
+    double tenthsToPixelsFromXML(XmlValue value, double tenthsWhenAbsent = NaN, bool negate = false) const
     {
-        return tenthsToPixels(XMLUtil::getXMLValueNumber(value, tenthsWhenAbsent));
+        return tenthsToPixels(XMLUtil::getXMLValueNumber(value, tenthsWhenAbsent)) * (negate ? -1 : 1);
     }
 
     /// An absent value leaves the field alone.

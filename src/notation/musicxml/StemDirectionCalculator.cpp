@@ -27,13 +27,12 @@ DirectionType directionOnOneStaff(const Chords& chords)
 
 void calculateDirectionForBeam(const Chords& chords)
 {
-    const auto [upper, lower] =
-        std::ranges::minmax(chords, {}, [](const ChordModel* chord) { return chord->staff->index; });
-    const DirectionType onUpper = upper->staff == lower->staff ? directionOnOneStaff(chords) : DirectionType::DOWN;
+    const auto [upper, lower] = outerStaves(chords);
+    const DirectionType onUpper = upper == lower ? directionOnOneStaff(chords) : DirectionType::DOWN;
     for (ChordModel* chord : chords) {
-        if (chord->staff != upper->staff && chord->staff != lower->staff)
+        if (chord->staff != upper && chord->staff != lower)
             throw EngravoParseError("A maximum of two staves are supported for beams.");
-        chord->stemDirection = chord->staff == upper->staff ? onUpper : DirectionType::UP;
+        chord->stemDirection = chord->staff == upper ? onUpper : DirectionType::UP;
     }
 }
 

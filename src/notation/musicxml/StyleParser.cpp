@@ -60,12 +60,12 @@ FontModel* StyleParser::font(XmlElement element) const
 
 PositionModel StyleParser::position(XmlElement element) const
 {
-    const auto pixels = [&](const char* name) { return _scaler.tenthsToPixelsFromXML(element.attribute(name)); };
-    // MusicXML's y grows upward.
-    return {.defaultX = pixels("default-x"),
-            .defaultY = -pixels("default-y"),
-            .relativeX = pixels("relative-x"),
-            .relativeY = -pixels("relative-y")};
+    const auto x = [&](const char* name) { return _scaler.tenthsToPixelsFromXML(element.attribute(name)); };
+    const auto y = [&](const char* name) { return _scaler.tenthsToPixelsFromXML(element.attribute(name), NaN, true); };
+    return {.defaultX = x("default-x"),
+            .defaultY = y("default-y"),
+            .relativeX = x("relative-x"),
+            .relativeY = y("relative-y")};
 }
 
 PrintStyleModel StyleParser::printStyle(XmlElement element) const

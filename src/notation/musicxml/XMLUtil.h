@@ -37,6 +37,12 @@ void readEnum(std::optional<E>& field, XmlValue value)
         field = getByType<E>(*value);
 }
 
+/// Tells apart marks of one kind that are open together.
+inline std::string_view numberOf(XmlElement mark)
+{
+    return mark.attribute("number").value_or("1");
+}
+
 struct Bounds {
     int min;
     int max;

@@ -8,7 +8,7 @@ double CountInPlugin::getCountInBeatCount(double measures, bool shortCountIn) co
 {
     constexpr double SHORTEST = 2;
     const ChordSliceModel& slice = startChordSlice();
-    const TimeModel& time = *slice.chords.front()->timeSig;
+    const TimeModel& time = slice.timeSig();
     const std::optional<Selection>& selection = _selectionPlugin.selection();
     const int division = selection ? selection->startPoint.measureModelPoint.divisionIndex : slice.startDivisionIndex;
     const double beats = MidiUtil::getBeatFromDivision(division, score()->divisionsPerQuarter, time.beatType);

@@ -10,8 +10,7 @@ namespace {
 bool holdsPrintedRest(const ChordSliceModel& slice)
 {
     return std::ranges::any_of(slice.chords, [](const ChordModel* chord) {
-        return std::ranges::any_of(chord->notes,
-                                   [](const NoteModel* note) { return note->isRest && note->printObject; });
+        return std::ranges::any_of(chord->notes, &NoteModel::isPrintedRest);
     });
 }
 
@@ -70,8 +69,8 @@ void CursorPositionMap::addWholeBeatCursorPositions(const MeasureSliceModel& mea
 
 double CursorPositionMap::millisOf(int divisions, const ChordSliceModel& slice) const
 {
-    return MidiUtil::getMillisFromDivision(divisions, _score->divisionsPerQuarter,
-                                           slice.chords.front()->timeSig->beatType, TempoPlugin::CONSTANT_TEMPO);
+    return MidiUtil::getMillisFromDivision(divisions, _score->divisionsPerQuarter, slice.timeSig().beatType,
+                                           TempoPlugin::CONSTANT_TEMPO);
 }
 
 std::optional<ChordMillisBounds> CursorPositionMap::boundsAt(double unadjustedMillis, double playStart) const

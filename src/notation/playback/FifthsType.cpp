@@ -1,5 +1,7 @@
 #include "notation/playback/FifthsType.h"
 
+#include "notation/playback/PitchesType.h"
+
 #include <algorithm>
 
 namespace velmora::notation {
@@ -12,13 +14,8 @@ constexpr int KEYS_PER_MODE = 2 * MOST_FIFTHS + 1;
 /// The note that lies so many fifths above C: F is -1, F sharp 6, B flat -2.
 LayoutPitch spell(int fifths)
 {
-    using enum AccidentalType;
-    static constexpr std::array LETTERS{5, 0, 7, 2, 9, 4, 11};
-    static constexpr std::array<std::optional<AccidentalType>, 4> SIGNS{FLAT, std::nullopt, SHARP, DOUBLE_SHARP};
-    const int aboveFFlat = fifths + 8;
-    const int letter = LETTERS[aboveFFlat % 7];
-    const int alter = aboveFFlat / 7 - 1;
-    return {.adjustedMidiVal = letter, .accidental = SIGNS[alter + 1], .midiVal = (letter + alter + 12) % 12};
+    constexpr int PLACE_OF_C = 8;
+    return PitchesType::BY_FIFTHS[PLACE_OF_C + fifths];
 }
 
 Key makeKey(ModeType mode, int signature)

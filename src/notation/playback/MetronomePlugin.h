@@ -10,7 +10,8 @@ class MetronomePlugin : public PluginBase {
 public:
     MetronomePlugin(Engravo& engravo, PluginHelper& helper) : PluginBase(engravo, helper) {}
 
-    const std::vector<MetronomeClick>& getBeatMap() const { return _beatMillisMap; }
+    /// A copy, so that a take keeps its clicks through a later render.
+    std::vector<MetronomeClick> getBeatMap() const { return _beatMillisMap; }
     void clearMetronomeScheduledTicks() { _beatMillisMap.clear(); }
 
     /// The first beat of a measure is 0.

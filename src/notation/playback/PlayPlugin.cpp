@@ -6,8 +6,15 @@ namespace velmora::notation {
 
 PlayPlugin::PlayPlugin(Engravo& engravo, PluginHelper& helper, TempoPlugin& tempoPlugin,
                        SelectionPlugin& selectionPlugin, MetronomePlugin& metronomePlugin, double elapseDispatchBuffer)
-    : PluginBase(engravo, helper), _tempoPlugin(tempoPlugin), _selectionPlugin(selectionPlugin),
-      _metronomePlugin(metronomePlugin), _elapseDispatchBuffer(elapseDispatchBuffer)
+    : PlayPlugin(engravo, helper, &tempoPlugin, &selectionPlugin, &metronomePlugin, elapseDispatchBuffer)
+{}
+
+PlayPlugin::PlayPlugin(Engravo& engravo, PluginHelper& helper, TempoPlugin* tempoPlugin,
+                       SelectionPlugin* selectionPlugin, MetronomePlugin* metronomePlugin, double elapseDispatchBuffer)
+    : PluginBase(engravo, helper), _tempoPlugin(tempoPlugin ? *tempoPlugin : _ownTempoPlugin.emplace(engravo, helper)),
+      _selectionPlugin(selectionPlugin ? *selectionPlugin : _ownSelectionPlugin.emplace(_tempoPlugin, engravo, helper)),
+      _metronomePlugin(metronomePlugin ? *metronomePlugin : _ownMetronomePlugin.emplace(engravo, helper)),
+      _elapseDispatchBuffer(elapseDispatchBuffer)
 {}
 
 void PlayPlugin::onScoreRendered()

@@ -15,6 +15,10 @@ public:
     /// `elapseDispatchBuffer` runs the clock that many milliseconds ahead.
     PlayPlugin(Engravo& engravo, PluginHelper& helper, TempoPlugin& tempoPlugin, SelectionPlugin& selectionPlugin,
                MetronomePlugin& metronomePlugin, double elapseDispatchBuffer = 0);
+    /// Makes its own of each plug-in that is not given.
+    PlayPlugin(Engravo& engravo, PluginHelper& helper, TempoPlugin* tempoPlugin = nullptr,
+               SelectionPlugin* selectionPlugin = nullptr, MetronomePlugin* metronomePlugin = nullptr,
+               double elapseDispatchBuffer = 0);
 
     /// Builds the cursor map if no render has done so.
     void prepareForPlay();
@@ -66,6 +70,9 @@ private:
     const CursorPosition* getCursorPositionFromTime(double adjustedMillis);
     Stop stopAt(double key) const;
 
+    std::optional<TempoPlugin> _ownTempoPlugin;
+    std::optional<SelectionPlugin> _ownSelectionPlugin;
+    std::optional<MetronomePlugin> _ownMetronomePlugin;
     TempoPlugin& _tempoPlugin;
     SelectionPlugin& _selectionPlugin;
     MetronomePlugin& _metronomePlugin;

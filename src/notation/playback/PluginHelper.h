@@ -8,7 +8,6 @@
 
 namespace velmora::notation {
 
-/// A failure of the playback plug-ins.
 struct EngravoAddonError : EngravoError {
     using EngravoError::EngravoError;
 };

@@ -14,6 +14,15 @@ struct MapEntry {
     Value value;
 };
 
+/// Any map that lists its entries, whatever their order.
+template <typename Map, typename Key, typename Value>
+concept IMap = requires(const Map& map)
+{
+    {
+        map.entries()
+        } -> std::convertible_to<std::span<const MapEntry<Key, Value>>>;
+};
+
 /// A map in key order, with lookups by position, neighbour and range. It lies in one sorted vector, so filling it in
 /// rising order is cheap. Pointers into it last until it changes.
 template <typename Key, typename Value, typename Less = std::less<>>
@@ -63,7 +72,7 @@ public:
         _entries.insert(_entries.begin() + end, {key, std::move(value)});
     }
 
-    void putAll(const auto& other)
+    void putAll(const IMap<Key, Value> auto& other)
     {
         for (const auto& [key, value] : other.entries())
             put(key, value);
@@ -81,7 +90,7 @@ public:
     }
 
     /// The entries of `other` in the order of this map.
-    TreeMap clone(const auto& other) const
+    TreeMap clone(const IMap<Key, Value> auto& other) const
     {
         TreeMap copy(_less);
         copy.putAll(other);

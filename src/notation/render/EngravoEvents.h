@@ -11,7 +11,7 @@ struct ScoreModel;
 struct EngravoEvent : Event {
     static constexpr EventType<EngravoEvent> SCORE_CHANGE{"scoreChange"};
 
-    /// The score just set, which may be null.
+    /// May be null.
     std::shared_ptr<ScoreModel> score;
 };
 

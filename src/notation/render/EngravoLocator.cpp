@@ -1,39 +1,23 @@
 #include "notation/render/EngravoLocator.h"
 
-#include <memory_resource>
-#include <unordered_map>
-
 namespace velmora::notation {
-
-namespace {
-
-const ScoreModel& scoreOf(const ChordSliceModel& slice)
-{
-    return *slice.measureSlice->system->score;
-}
-
-} // namespace
 
 /// All that is known of one score, which is kept alive so that no address is taken for another's.
 struct EngravoLocator::Entries {
-    template <typename Model, typename Value>
-    using Map = std::pmr::unordered_map<const Model*, Value>;
-
     const ScoreModel* score;
     std::shared_ptr<const ScoreModel> share = score->weak_from_this().lock();
-    std::pmr::monotonic_buffer_resource memory;
 
-    Map<SystemModel, SystemState> stateBySystem{&memory};
-    Map<MeasureSliceModel, MeasureSliceState> stateByMeasureSlice{&memory};
-    Map<ChordSliceModel, ChordSliceState> stateByChordSlice{&memory};
-    Map<ChordModel, ChordState> stateByChord{&memory};
-    Map<NoteModel, NoteState> stateByNote{&memory};
+    NodeTable<SystemModel, SystemState> stateBySystem;
+    NodeTable<MeasureSliceModel, MeasureSliceState> stateByMeasureSlice;
+    NodeTable<ChordSliceModel, ChordSliceState> stateByChordSlice;
+    NodeTable<ChordModel, ChordState> stateByChord;
+    NodeTable<NoteModel, NoteState> stateByNote;
 
-    Map<ScoreModel, std::shared_ptr<ScoreView>> viewByScore{&memory};
-    Map<SystemModel, std::shared_ptr<SystemView>> viewBySystem{&memory};
-    Map<ChordSliceModel, std::shared_ptr<ChordSliceView>> viewByChordSlice{&memory};
-    Map<NoteModel, std::shared_ptr<NoteView>> viewByNote{&memory};
-    Map<FingeringModel, std::shared_ptr<DisplayNode>> viewByFingering{&memory};
+    NodeTable<ScoreModel, std::shared_ptr<ScoreView>> viewByScore;
+    NodeTable<SystemModel, std::shared_ptr<SystemView>> viewBySystem;
+    NodeTable<ChordSliceModel, std::shared_ptr<ChordSliceView>> viewByChordSlice;
+    NodeTable<NoteModel, std::shared_ptr<NoteView>> viewByNote;
+    NodeTable<FingeringModel, std::shared_ptr<DisplayNode>> viewByFingering;
 
     explicit Entries(const ScoreModel& score) : score(&score) {}
 };
@@ -50,40 +34,39 @@ EngravoLocator::Entries& EngravoLocator::entriesOf(const ScoreModel& score)
     return *_scores.emplace_back(std::make_unique<Entries>(score));
 }
 
-template <typename Views, typename Model>
-typename Views::mapped_type EngravoLocator::findView(Views Entries::*views, const Model& model) const
+template <typename View, typename Model>
+std::shared_ptr<View> EngravoLocator::findView(NodeTable<Model, std::shared_ptr<View>> Entries::*views,
+                                               const Model& model) const
 {
-    for (const auto& entries : _scores) {
-        const Views& known = (*entries).*views;
-        if (const auto found = known.find(&model); found != known.end())
-            return found->second;
-    }
+    for (const auto& entries : _scores)
+        if (const auto* view = ((*entries).*views).find(model))
+            return *view;
     return nullptr;
 }
 
 SystemState& EngravoLocator::getStateBySystem(const SystemModel& system)
 {
-    return entriesOf(*system.score).stateBySystem.try_emplace(&system, system).first->second;
+    return entriesOf(*system.score).stateBySystem.obtain(system, system);
 }
 
 MeasureSliceState& EngravoLocator::getStateByMeasureSlice(const MeasureSliceModel& measure)
 {
-    return entriesOf(*measure.system->score).stateByMeasureSlice.try_emplace(&measure, measure, *this).first->second;
+    return entriesOf(*measure.system->score).stateByMeasureSlice.obtain(measure, measure, *this);
 }
 
 ChordSliceState& EngravoLocator::getStateByChordSlice(const ChordSliceModel& slice)
 {
-    return entriesOf(scoreOf(slice)).stateByChordSlice.try_emplace(&slice, slice, *this).first->second;
+    return entriesOf(slice.score()).stateByChordSlice.obtain(slice, slice, *this);
 }
 
 ChordState& EngravoLocator::getStateByChord(const ChordModel& chord)
 {
-    return entriesOf(scoreOf(*chord.chordSlice)).stateByChord.try_emplace(&chord, chord).first->second;
+    return entriesOf(chord.chordSlice->score()).stateByChord.obtain(chord, chord);
 }
 
 NoteState& EngravoLocator::getStateByNote(const NoteModel& note)
 {
-    return entriesOf(scoreOf(*note.chord->chordSlice)).stateByNote[&note];
+    return entriesOf(note.chord->chordSlice->score()).stateByNote.obtain(note);
 }
 
 std::shared_ptr<ScoreView> EngravoLocator::getViewByScore(const ScoreModel& score) const
@@ -113,28 +96,28 @@ std::shared_ptr<DisplayNode> EngravoLocator::getViewByFingering(const FingeringM
 
 void EngravoLocator::setViewByScore(std::shared_ptr<ScoreView> view, const ScoreModel& score)
 {
-    entriesOf(score).viewByScore[&score] = std::move(view);
+    entriesOf(score).viewByScore.obtain(score) = std::move(view);
 }
 
 void EngravoLocator::setViewBySystem(std::shared_ptr<SystemView> view, const SystemModel& system)
 {
-    entriesOf(*system.score).viewBySystem[&system] = std::move(view);
+    entriesOf(*system.score).viewBySystem.obtain(system) = std::move(view);
 }
 
 void EngravoLocator::setViewByChordSlice(std::shared_ptr<ChordSliceView> view, const ChordSliceModel& slice)
 {
-    entriesOf(scoreOf(slice)).viewByChordSlice[&slice] = std::move(view);
+    entriesOf(slice.score()).viewByChordSlice.obtain(slice) = std::move(view);
 }
 
 void EngravoLocator::setViewByNote(std::shared_ptr<NoteView> view, const NoteModel& note)
 {
-    entriesOf(scoreOf(*note.chord->chordSlice)).viewByNote[&note] = std::move(view);
+    entriesOf(note.chord->chordSlice->score()).viewByNote.obtain(note) = std::move(view);
 }
 
 void EngravoLocator::setViewByFingering(std::shared_ptr<DisplayNode> view, const FingeringModel& fingering,
                                         const ChordModel& chord)
 {
-    entriesOf(scoreOf(*chord.chordSlice)).viewByFingering[&fingering] = std::move(view);
+    entriesOf(chord.chordSlice->score()).viewByFingering.obtain(fingering) = std::move(view);
 }
 
 void EngravoLocator::forgetAllBut(const ScoreModel& score)

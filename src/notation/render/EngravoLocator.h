@@ -1,5 +1,6 @@
 #pragma once
 
+#include "notation/render/NodeTable.h"
 #include "notation/render/Views.h"
 #include "notation/render/state/ChordSliceState.h"
 #include "notation/render/state/ChordState.h"
@@ -47,8 +48,8 @@ private:
     struct Entries;
 
     Entries& entriesOf(const ScoreModel& score);
-    template <typename Views, typename Model>
-    typename Views::mapped_type findView(Views Entries::*views, const Model& model) const;
+    template <typename View, typename Model>
+    std::shared_ptr<View> findView(NodeTable<Model, std::shared_ptr<View>> Entries::*views, const Model& model) const;
 
     std::vector<std::unique_ptr<Entries>> _scores;
 };

@@ -34,13 +34,13 @@ public:
 /// Stands at y 0 in its system view, and at x 0 until the system is laid out.
 class ChordSliceView final : public ModelView<ChordSliceModel> {
 public:
-    explicit ChordSliceView(ChordSliceModel& slice) : ModelView(slice, *slice.measureSlice->system->score) {}
+    explicit ChordSliceView(ChordSliceModel& slice) : ModelView(slice, slice.score()) {}
 };
 
 /// A notehead or rest, with its origin in the middle. It is the target of any press on it.
 class NoteView final : public ModelView<NoteModel> {
 public:
-    explicit NoteView(NoteModel& note) : ModelView(note, *note.chord->chordSlice->measureSlice->system->score)
+    explicit NoteView(NoteModel& note) : ModelView(note, note.chord->chordSlice->score())
     {
         setPointerMode(PointerMode::WHOLE);
     }

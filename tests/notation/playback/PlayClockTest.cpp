@@ -111,6 +111,14 @@ TEST_F(PlayClock, DoesNothingUntilAScoreIsRendered)
     EXPECT_THAT(tickAfter(1s), IsEmpty());
 }
 
+TEST_F(PlayClock, MakesTheNeighboursItIsNotGiven)
+{
+    PlayPlugin alone(engravo, helper);
+    render(solo({note("C4", 16)}));
+    alone.play();
+    EXPECT_EQ(alone.adjustedEndTimeMillis(), 2400);
+}
+
 TEST_F(PlayClock, AListenerMayStartTheNextTake)
 {
     render(solo(quarters(1)));

@@ -84,8 +84,23 @@ struct RecordingMediator : Mediator {
     std::string& log;
 };
 
+TEST(RenderProcess, WaitsUntilAnotherHasFinishedOrGone)
+{
+    const ManualClock clock;
+    std::string log;
+    RenderProcess second(RenderMap::FULL_RENDER, std::make_shared<RecordingMediator>('2', log));
+    {
+        RenderProcess first(RenderMap::FULL_RENDER, std::make_shared<RecordingMediator>('1', log));
+        first.run();
+        EXPECT_THROW(second.run(), std::runtime_error);
+    }
+    second.run();
+    EXPECT_EQ(log, "12");
+}
+
 TEST(RenderProcess, FinishesEachMediatorBeforeTheNext)
 {
+    const ManualClock clock;
     std::string log;
     const auto root = std::make_shared<RecordingMediator>('#', log);
     root->addChild(std::make_shared<RecordingMediator>('S', log));

@@ -81,6 +81,14 @@ TEST(Layout, DivisionsAndPositionsConvertBothWays)
     EXPECT_EQ(sheet.measure(1).getDivisionForX(9999), 96);
 }
 
+TEST(Layout, TheLastSliceReachesTheBarlineWhenItsLongestChordEnds)
+{
+    Engraved sheet(note("C5", "half") + backup("half") + note("E4", "quarter", SECOND_VOICE) + BAR +
+                   note("D5", "eighth", "<grace/>") + note("C5", "half"));
+    EXPECT_THAT(sheet.measure(0).getXForDivision(96), near((sheet.anchor(0) + sheet.measure(0).getRight()) / 2));
+    EXPECT_THAT(sheet.measure(1).getXForDivision(96), near((sheet.anchor(3) + sheet.measure(1).getRight()) / 2));
+}
+
 TEST(Signs, KeySignaturesFollowTheClef)
 {
     const std::string tenor = "<clef><sign>C</sign><line>4</line></clef>";

@@ -53,6 +53,8 @@ TEST(Articulations, AStaccatoTakesTheNearestClearSpace)
     EXPECT_THAT(dot("E4", DOWN, "above"), ElementsAre(2.5));
     EXPECT_THAT(dot("G4", UP, "below"), ElementsAre(0.5));
     EXPECT_THAT(dot("D5", DOWN, "above"), ElementsAre(near(5.7)));
+    EXPECT_THAT(dot("A3", DOWN, "above"), ElementsAre(0.5));
+    EXPECT_THAT(dot("C6", UP, "below"), ElementsAre(5.5));
 }
 
 TEST(Articulations, PairUpAndStackUnderTheFermata)

@@ -1,3 +1,4 @@
+#include "notation/model/EngravoError.h"
 #include "notation/render/Engraved.h"
 
 namespace velmora::notation {
@@ -17,6 +18,24 @@ TEST(Noteheads, SecondsAlternateSidesOfTheStem)
     Engraved down(note("D5", "quarter", DOWN) + note("E5", "quarter", CHORD));
     EXPECT_THAT(down.head(0).right(), near(down.anchor(0)));
     EXPECT_THAT(down.head(1).left(), near(down.anchor(0)));
+}
+
+TEST(NoteCursors, WalkOnceOffEitherEndOfTheChord)
+{
+    Engraved sheet(note("A4", "quarter", UP) + note("A5", "quarter", CHORD) + note("D5", "quarter", CHORD));
+    NoteProximityCursor cursor = sheet.locator().getStateByChord(*sheet.note(0).chord).proximityCursor();
+    const auto walk = [&](DirectionType direction) {
+        cursor.seekDirection = direction;
+        cursor.seekToStart();
+        std::vector<double> lines;
+        while (const NoteModel* next = cursor.moveNext())
+            lines.push_back(next->line());
+        return lines;
+    };
+    EXPECT_THAT(walk(DirectionType::FROM_FLAGS), ElementsAre(6, 4, 2.5));
+    EXPECT_THAT(walk(DirectionType::TO_FLAGS), ElementsAre(2.5, 4, 6));
+    EXPECT_THROW(cursor.moveNext(), EngravoRenderError);
+    EXPECT_EQ(cursor.movePrevious(), cursor.topNote());
 }
 
 TEST(Noteheads, TheSecondVoiceStepsAsideOnlyWhenItMust)

@@ -18,6 +18,12 @@ QPointF CubicBezier::getDerivative(double t) const
            3 * t * t * (points[3] - points[2]);
 }
 
+void CubicBezier::translate(double dx, double dy)
+{
+    for (QPointF& point : points)
+        point += QPointF(dx, dy);
+}
+
 double Sine::eval(double t) const
 {
     return std::sin(std::numbers::pi * t) * _height;

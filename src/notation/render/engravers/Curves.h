@@ -12,6 +12,7 @@ struct CubicBezier {
 
     QPointF getPoint(double t) const;
     QPointF getDerivative(double t) const;
+    void translate(double dx, double dy);
 };
 
 /// Half the thickness of a stroke along its course, for t from 0 to 1.
@@ -36,7 +37,9 @@ private:
 
 class Gaussian final : public ISmoothingFunction {
 public:
-    Gaussian(double height, double centre, double width) : _height(height), _centre(centre), _width(width) {}
+    explicit Gaussian(double height = 4, double centre = 0.5, double width = 0.2)
+        : _height(height), _centre(centre), _width(width)
+    {}
 
     double eval(double t) const override;
 
@@ -49,7 +52,7 @@ private:
 namespace InflatedBezier {
 
 /// Draws the outline of a curve that swells by `profile`, with the fill that `graphics` has.
-void render(Graphics& graphics, const CubicBezier& curve, const ISmoothingFunction& profile);
+void render(Graphics& graphics, const CubicBezier& curve, const ISmoothingFunction& profile = Sine(0.75));
 
 } // namespace InflatedBezier
 

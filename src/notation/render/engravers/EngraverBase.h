@@ -62,8 +62,7 @@ class ChordSliceEngraverBase : public EngraverBase {
 public:
     ChordSliceEngraverBase(ChordSliceModel& slice, ChordSliceState& sliceState, ChordSliceView& sliceView,
                            EngravoLocator& locator, IGlyphLib& glyphLib)
-        : EngraverBase(*slice.measureSlice->system->score, locator.getStateBySystem(*slice.measureSlice->system),
-                       locator, glyphLib),
+        : EngraverBase(slice.score(), locator.getStateBySystem(*slice.measureSlice->system), locator, glyphLib),
           _slice(slice), _sliceState(sliceState), _sliceView(sliceView)
     {}
 

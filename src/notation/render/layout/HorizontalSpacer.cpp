@@ -21,6 +21,12 @@ double demand(const Span* span)
 
 } // namespace
 
+std::string Span::toString() const
+{
+    return "[Span duration=" + numberText(duration) + ", minWidth=" + numberText(minWidth) +
+           ", elasticity=" + numberText(elasticity) + ", calculatedWidth=" + numberText(calculatedWidth) + "]";
+}
+
 void HorizontalSpacer::space(std::span<Span> spans, double desiredWidth, int divisionsPerQuarter)
 {
     double totalElasticity = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 namespace velmora::notation {
 
@@ -11,6 +12,8 @@ struct Span {
     double minWidth = 0;
     double elasticity = 0;
     double calculatedWidth = 0;
+
+    std::string toString() const;
 };
 
 namespace HorizontalSpacer {

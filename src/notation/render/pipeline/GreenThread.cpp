@@ -6,6 +6,7 @@ namespace velmora::notation {
 
 void GreenThread::open()
 {
+    _diagnostic.startTime = Clock::current().now();
     _timer = Clock::current().every(0ms, [this] { tick(); });
 }
 
@@ -13,11 +14,13 @@ void GreenThread::tick()
 {
     const Clock& clock = Clock::current();
     const double end = clock.now() + _maxMillisPerCycle.count();
+    ++_diagnostic.ticks;
     bool more = true;
     guarded("engraving", [&] {
-        do
+        do {
+            ++_diagnostic.runs;
             more = _process->run();
-        while (more && clock.now() < end);
+        } while (more && clock.now() < end);
     });
     if (more)
         return;

@@ -19,17 +19,25 @@ class GreenThread : public EventDispatcher {
 public:
     static constexpr EventType<Event> COMPLETE{"complete"};
 
+    struct Diagnostic {
+        double startTime = 0;
+        unsigned ticks = 0;
+        unsigned runs = 0;
+    };
+
     GreenThread(std::unique_ptr<IRunnable> process, Millis maxMillisPerCycle)
         : _process(std::move(process)), _maxMillisPerCycle(maxMillisPerCycle)
     {}
 
     void open();
+    const Diagnostic& diagnostic() const { return _diagnostic; }
 
 private:
     void tick();
 
     std::unique_ptr<IRunnable> _process;
     Millis _maxMillisPerCycle;
+    Diagnostic _diagnostic;
     Connection _timer;
 };
 

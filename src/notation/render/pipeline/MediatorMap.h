@@ -4,6 +4,7 @@
 #include "platform/core/Scope.h"
 #include "platform/display/DisplayNode.h"
 
+#include <memory_resource>
 #include <unordered_map>
 
 namespace velmora::notation {
@@ -21,12 +22,14 @@ public:
     void mapView()
     {
         _mappings.push_back({&typeid(View), [this](DisplayNode& view) -> std::shared_ptr<Mediator> {
-                                 return std::make_shared<ViewMediator>(
+                                 return std::allocate_shared<ViewMediator>(
+                                     std::pmr::polymorphic_allocator<>(&_memory),
                                      std::static_pointer_cast<View>(view.shared_from_this()), _locator, _glyphLib);
                              }});
     }
 
     void setContextView(std::shared_ptr<DisplayNode> view);
+    /// The mediator must not outlive the map.
     std::shared_ptr<Mediator> getMediatorForView(const DisplayNode* view) const;
 
 private:
@@ -42,7 +45,9 @@ private:
     IGlyphLib& _glyphLib;
     std::vector<Mapping> _mappings;
     std::shared_ptr<DisplayNode> _contextView;
-    std::unordered_map<const DisplayNode*, std::shared_ptr<Mediator>> _mediatorsByView;
+    /// Mediators go when a render ends, while the views stay: in the common heap each would leave a hole between them.
+    std::pmr::unsynchronized_pool_resource _memory;
+    std::pmr::unordered_map<const DisplayNode*, std::shared_ptr<Mediator>> _mediatorsByView{&_memory};
     Scope _scope;
 };
 

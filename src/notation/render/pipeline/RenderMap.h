@@ -9,7 +9,9 @@ namespace velmora::notation {
 
 /// The tasks of one mediator, in order. A list inside it is run for each of that mediator's children.
 struct TaskList {
-    std::vector<std::variant<RenderEvent::Type, const TaskList*>> items;
+    using Item = std::variant<RenderEvent::Type, const TaskList*>;
+
+    std::vector<Item> items;
 };
 
 namespace RenderMap {

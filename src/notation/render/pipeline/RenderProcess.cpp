@@ -8,45 +8,73 @@ namespace {
 
 constexpr std::size_t SYSTEM_DEPTH = 2;
 
+const RenderProcess* processRunning = nullptr;
+
 } // namespace
+
+RenderProcess::Level::Level(const TaskList& tasks, Mediator::List children)
+    : taskCursor(tasks.items), mediators(std::move(children))
+{
+    taskCursor.seekBeforeFirst();
+}
 
 RenderProcess::RenderProcess(const TaskList& renderMap, std::shared_ptr<Mediator> baseMediator)
 {
     if (!baseMediator)
         throw std::invalid_argument("baseMediator must be non-null.");
-    _levels.push_back({&renderMap, {std::move(baseMediator)}});
+    _levels.emplace_back(renderMap, Mediator::List{std::move(baseMediator)});
+}
+
+RenderProcess::~RenderProcess()
+{
+    if (processRunning == this)
+        processRunning = nullptr;
 }
 
 bool RenderProcess::run()
 {
+    if (processRunning && processRunning != this)
+        throw std::runtime_error("Only a single process can run at a time.");
+    processRunning = this;
+
     while (!_levels.empty()) {
         Level& level = _levels.back();
-        if (level.nextTask == level.tasks->items.size()) {
+        Mediator& mediator = **level.mediatorCursor.current();
+        const TaskList::Item* item = level.taskCursor.moveNext();
+        if (!item) {
             nextMediator();
-            continue;
-        }
-        Mediator& mediator = *level.mediators[level.mediator];
-        const auto& item = level.tasks->items[level.nextTask++];
-        if (const auto* task = std::get_if<RenderEvent::Type>(&item)) {
-            mediator.handle(*task);
+        } else if (const auto* task = std::get_if<RenderEvent::Type>(item)) {
+            perform(*task, mediator);
             return true;
+        } else if (!mediator.children().empty()) {
+            _levels.emplace_back(*std::get<const TaskList*>(*item), mediator.children());
         }
-        if (!mediator.children().empty())
-            _levels.push_back({std::get<const TaskList*>(item), mediator.children()});
     }
+    processRunning = nullptr;
     dispatch(RenderProgressEvent::PROGRESS, {.percentComplete = 1});
     return false;
 }
 
+void RenderProcess::perform(RenderEvent::Type task, Mediator& mediator)
+{
+    const Clock& clock = Clock::current();
+    const double start = clock.now();
+    mediator.handle(task);
+    if (const Millis elapsed(clock.now() - start); elapsed > _max) {
+        _max = elapsed;
+        _maxTask = task.text;
+    }
+}
+
 void RenderProcess::nextMediator()
 {
-    Level& level = _levels.back();
-    level.nextTask = 0;
-    if (++level.mediator == level.mediators.size())
+    _levels.back().taskCursor.seekBeforeFirst();
+    auto& mediators = _levels.back().mediatorCursor;
+    if (!mediators.moveNext())
         _levels.pop_back();
     else if (_levels.size() == SYSTEM_DEPTH)
-        dispatch(RenderProgressEvent::PROGRESS, {.percentComplete = static_cast<double>(level.mediator) /
-                                                                    static_cast<double>(level.mediators.size())});
+        dispatch(RenderProgressEvent::PROGRESS, {.percentComplete = static_cast<double>(mediators.currentIndex()) /
+                                                                    static_cast<double>(mediators.length())});
 }
 
 } // namespace velmora::notation

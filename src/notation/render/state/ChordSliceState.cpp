@@ -1,5 +1,6 @@
 #include "notation/render/state/ChordSliceState.h"
 
+#include "notation/model/EngravoError.h"
 #include "notation/render/EngravoLocator.h"
 
 #include <cmath>
@@ -13,11 +14,6 @@ void requireForward(double from, double to)
 {
     if (!(from <= to))
         throw std::runtime_error("Moving the X cursor in a negative direction is not supported.");
-}
-
-qsizetype numStavesOf(const ChordSliceModel& slice)
-{
-    return std::ssize(slice.measureSlice->system->score->staves());
 }
 
 } // namespace
@@ -55,9 +51,24 @@ double StaffSpaceUsage::getNearestVacantLineSpace(double line, bool upward) cons
     return NaN;
 }
 
-ChordSliceState::ChordSliceState(const ChordSliceModel& slice, const EngravoLocator& locator)
-    : xCursor(numStavesOf(slice)), _slice(slice), _locator(locator), _usageByStaff(numStavesOf(slice))
-{}
+ChordSliceState::ChordSliceState(const ChordSliceModel& slice, EngravoLocator& locator)
+    : xCursor(std::ssize(slice.score().staves())), _slice(slice), _locator(locator),
+      _usageByStaff(std::ssize(slice.score().staves()))
+{
+    const SystemState& system = locator.getStateBySystem(*slice.measureSlice->system);
+    for (const StaffModel* staff : slice.score().staves()) {
+        const auto [top, bottom] = system.getStaffMetrics(*staff);
+        setStaffUsage({top, bottom}, *staff);
+    }
+}
+
+void ChordSliceState::setStaffUsage(StaffSpaceUsage usage, const StaffModel& staff)
+{
+    std::optional<StaffSpaceUsage>& known = _usageByStaff[staff.index];
+    if (known)
+        throw EngravoRenderError("Staff usage object already exists for index " + numberText(staff.index));
+    known = std::move(usage);
+}
 
 double ChordSliceState::getXRelativeToSystem() const
 {

@@ -14,6 +14,7 @@ public:
     explicit XCursor(qsizetype numStaves) : _xByStaff(numStaves) { std::ranges::fill(_xByStaff, 0); }
 
     double max() const { return _max; }
+    double getXForAllStaves() const { return _max; }
     /// NaN for a staff of another score.
     double getXByStaff(const StaffModel& staff) const;
     /// These two throw on a move to the left.
@@ -28,6 +29,12 @@ private:
 /// The positions of one staff that are taken in a chord slice.
 class StaffSpaceUsage {
 public:
+    StaffSpaceUsage(double top, double bottom) : topExtremity(top), bottomExtremity(bottom) {}
+
+    double topExtremity;
+    double bottomExtremity;
+    double rightExtremity = NaN;
+
     void setLineUsed(double line);
     bool isLineUsed(double line) const { return _usedSpaces.contains(line); }
     /// The first free one of the four spaces, from `line` on; NaN when there is none.
@@ -40,7 +47,7 @@ private:
 /// What the passes over one chord slice leave for each other, in the coordinates of its view.
 class ChordSliceState {
 public:
-    ChordSliceState(const ChordSliceModel& slice, const EngravoLocator& locator);
+    ChordSliceState(const ChordSliceModel& slice, EngravoLocator& locator);
 
     XCursor xCursor;
     /// The left edge of the main column of noteheads, which the layout puts on the slice's place in time.
@@ -48,12 +55,14 @@ public:
 
     /// The anchor in the system view.
     double getXRelativeToSystem() const;
-    StaffSpaceUsage& getStaffUsage(const StaffModel& staff) { return _usageByStaff[staff.index]; }
+    StaffSpaceUsage& getStaffUsage(const StaffModel& staff) { return _usageByStaff[staff.index].value(); }
+    /// Throws `EngravoRenderError` for a staff that has one, as every staff of the score does from the start.
+    void setStaffUsage(StaffSpaceUsage usage, const StaffModel& staff);
 
 private:
     const ChordSliceModel& _slice;
     const EngravoLocator& _locator;
-    QVarLengthArray<StaffSpaceUsage, 2> _usageByStaff;
+    QVarLengthArray<std::optional<StaffSpaceUsage>, 2> _usageByStaff;
 };
 
 } // namespace velmora::notation

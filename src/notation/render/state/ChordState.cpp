@@ -35,7 +35,7 @@ NoteProximityCursor ChordState::proximityCursor()
 {
     if (!_stemUp)
         _stemUp = _chord.stemDirection == DirectionType::UP;
-    return {directionCursor(), *_stemUp};
+    return {_sortedVisibleNonRestNotes, *_stemUp};
 }
 
 } // namespace velmora::notation

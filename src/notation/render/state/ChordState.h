@@ -1,6 +1,7 @@
 #pragma once
 
 #include "notation/model/ChordModel.h"
+#include "notation/render/state/NoteCursors.h"
 #include "platform/display/DisplayNode.h"
 
 #include <QVarLengthArray>
@@ -14,23 +15,6 @@ namespace velmora::notation {
 /// Orders notes by falling staff position; notes on one position keep their order.
 void sortTopToBottom(std::span<NoteModel*> notes);
 
-/// The printed notes of a chord by pitch. Either end is null when it has none.
-struct NoteDirectionCursor {
-    /// Top to bottom.
-    std::span<NoteModel* const> notes;
-
-    NoteModel* topNote() const { return notes.empty() ? nullptr : notes.front(); }
-    NoteModel* bottomNote() const { return notes.empty() ? nullptr : notes.back(); }
-};
-
-/// The same notes as seen from the stem.
-struct NoteProximityCursor : NoteDirectionCursor {
-    bool stemUp = false;
-
-    NoteModel* closestToFlags() const { return stemUp ? topNote() : bottomNote(); }
-    NoteModel* farthestFromFlags() const { return stemUp ? bottomNote() : topNote(); }
-};
-
 struct StemMetrics {
     bool up = false;
     double lineThickness = 0;
@@ -41,6 +25,7 @@ struct StemMetrics {
     double noteTipY = 0;
 
     QPointF flagTip() const { return {x, flagTipY}; }
+    QPointF noteTip() const { return {x, noteTipY}; }
     double length() const { return std::abs(flagTipY - noteTipY); }
     QRectF getRect() const { return {x - lineThickness / 2, std::min(flagTipY, noteTipY), lineThickness, length()}; }
     void extendInFlagDirection(double distance) { flagTipY += up ? -distance : distance; }
@@ -70,7 +55,7 @@ public:
 
     ChordMetrics metrics;
 
-    NoteDirectionCursor directionCursor() const { return {_sortedVisibleNonRestNotes}; }
+    NoteDirectionCursor directionCursor() const { return NoteDirectionCursor(_sortedVisibleNonRestNotes); }
     /// Keeps the stem direction that the chord has at the first call.
     NoteProximityCursor proximityCursor();
 

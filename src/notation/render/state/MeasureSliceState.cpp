@@ -21,7 +21,7 @@ double MeasureSliceState::getXForDivision(int division) const
 
     const double fromDivision = previous ? previous->startDivisionIndex : 0;
     const double fromX = previous ? anchorOf(*previous) : getLeft(true);
-    const double toDivision = hasNext ? (*next)->startDivisionIndex : slices.back()->endDivisionIndex;
+    const double toDivision = hasNext ? (*next)->startDivisionIndex : _measure.endDivisionIndex();
     const double toX = hasNext ? anchorOf(**next) : getRight();
     if (wanted == fromDivision)
         return fromX;

@@ -10,9 +10,13 @@ SystemState::SystemState(const SystemModel& system)
 {
     double y = 0;
     for (const StaffModel* staff : system.score->staves()) {
-        _bottom = y + std::max(staff->numLines - 1, 0) * _staffLineSpace;
-        _staves.at(staff->index) = {y, _bottom};
-        y = _bottom + staff->part->staffLayout->staffDistance;
+        const double bottom = y + std::max(staff->numLines - 1, 0) * _staffLineSpace;
+        _staves.at(staff->index) = {y, bottom};
+        y = bottom + staff->part->staffLayout->staffDistance;
+    }
+    if (const auto& parts = system.score->parts(); !parts.empty()) {
+        _firstPart = getPartMetrics(*parts.front());
+        _lastPart = getPartMetrics(*parts.back());
     }
 }
 

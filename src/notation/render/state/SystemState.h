@@ -27,8 +27,8 @@ public:
 
     StaffMetrics getStaffMetrics(const StaffModel& staff) const;
     PartMetrics getPartMetrics(const PartModel& part) const;
-    /// From the top of the first part to the bottom of the last.
-    PartMetrics getSystemMetrics() const { return {0, _bottom}; }
+    PartMetrics firstPartMetrics() const { return _firstPart; }
+    PartMetrics lastPartMetrics() const { return _lastPart; }
 
     /// The y of a staff position (the bottom line is 1, a step is 0.5), rounded down to a whole pixel.
     double getLineY(const StaffModel& staff, double line) const;
@@ -39,7 +39,8 @@ private:
     double _staffLineSpace;
     /// By staff index.
     std::vector<StaffMetrics> _staves;
-    double _bottom = 0;
+    PartMetrics _firstPart;
+    PartMetrics _lastPart;
 };
 
 } // namespace velmora::notation

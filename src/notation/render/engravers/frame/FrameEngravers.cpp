@@ -26,9 +26,9 @@ void SystemStartBarlineEngraver::render()
 {
     if (_score.staves().empty())
         return;
-    const auto [top, bottom] = _systemState.getSystemMetrics();
+    const double x = _systemState.curX;
     withPen(_systemView, {.width = _appearance.lightBarlineLineThickness})
-        .drawLine({_systemState.curX, top}, {_systemState.curX, bottom});
+        .drawLine({x, _systemState.firstPartMetrics().top}, {x, _systemState.lastPartMetrics().bottom});
 }
 
 void StaffLineEngraver::render()
@@ -40,7 +40,7 @@ void StaffLineEngraver::render()
             graphics.drawLine({_systemState.curX, y}, {staffLinesEnd(), y});
         }
     }
-    _systemView.bottomStaffBottom = _systemState.getSystemMetrics().bottom;
+    _systemView.bottomStaffBottom = _systemState.lastPartMetrics().bottom;
 }
 
 void MeasureNumberEngraver::render()
@@ -54,7 +54,7 @@ void MeasureNumberEngraver::render()
     FontModel font = _appearance.wordFont;
     font.fontPosture = FontPostureType::ITALIC;
     const auto text = _glyphLib.getTextLineByModels(QString::fromStdString(numberText(measure.id)), font);
-    text->setPosition({_systemState.curX, _systemState.getSystemMetrics().top - MEASURE_NUMBER_RISE});
+    text->setPosition({_systemState.curX, _systemState.firstPartMetrics().top - MEASURE_NUMBER_RISE});
     _systemView.addChild(text);
 }
 

@@ -67,7 +67,7 @@ void ArticulationEngraver::drawSide(const ChordModel& chord, bool above)
     // Marks are listed top to bottom, and drawn from the chord outward.
     std::vector<const Articulation*> marks;
     for (const Articulation& mark : chord.articulations)
-        if ((modelOf(mark).placement == PlacementType::ABOVE) == above)
+        if (isAbove(mark) == above)
             marks.push_back(&mark);
     if (above)
         std::ranges::reverse(marks);
@@ -138,12 +138,16 @@ std::optional<double> ArticulationEngraver::spaceForStaccato(const ChordModel& c
         return std::nullopt;
 
     const StaffModel& staff = *chord.staff;
+    // The search follows a note out of the staff, along its leger lines.
+    const double noteLine = chord.notes.front()->line();
     std::optional<double> space;
     if (above)
-        for (int line = staff.numLines - 1; line >= 1 && lineY(staff, line) <= bounds->top(); --line)
+        for (int line = staff.numLines - 1; line >= std::min(1.0, noteLine) && lineY(staff, line) <= bounds->top();
+             --line)
             space = line + 0.5;
     else
-        for (int line = 1; line <= staff.numLines && lineY(staff, line) >= bounds->bottom(); ++line)
+        for (int line = 1; line <= std::max<double>(staff.numLines, noteLine) && lineY(staff, line) >= bounds->bottom();
+             ++line)
             space = line - 0.5;
     return space;
 }

@@ -15,12 +15,17 @@ double ArticulationEngraverHelper::getXAnchorNotePreferred(const ChordModel& cho
     return head ? head->x() : _locator.getStateByChordSlice(*chord.chordSlice).xAnchor;
 }
 
-double ArticulationEngraverHelper::getClearY(const ChordModel& chord, bool above) const
+double ArticulationEngraverHelper::getPlacementBoundary(const ChordModel& chord, bool above) const
 {
     const std::optional<QRectF>& bounds = stateOf(chord).metrics.bounds;
     if (above)
-        return std::min(topLineY(*chord.staff), bounds ? bounds->top() : Infinity) - GAP * _space;
-    return std::max(bottomLineY(*chord.staff), bounds ? bounds->bottom() : -Infinity) + GAP * _space;
+        return std::min(topLineY(*chord.staff), bounds ? bounds->top() : Infinity);
+    return std::max(bottomLineY(*chord.staff), bounds ? bounds->bottom() : -Infinity);
+}
+
+double ArticulationEngraverHelper::getClearY(const ChordModel& chord, bool above) const
+{
+    return getPlacementBoundary(chord, above) + (above ? -GAP : GAP) * _space;
 }
 
 } // namespace velmora::notation

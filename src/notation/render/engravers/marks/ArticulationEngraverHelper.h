@@ -11,7 +11,9 @@ public:
 
     /// The middle of the notehead farthest from the flags, or else the slice's anchor.
     double getXAnchorNotePreferred(const ChordModel& chord) const;
-    /// Half a space outside both the staff and all that the chord has so far.
+    /// The outer edge of the staff and of all that the chord has so far.
+    double getPlacementBoundary(const ChordModel& chord, bool above) const;
+    /// Half a space beyond that.
     double getClearY(const ChordModel& chord, bool above) const;
 };
 

@@ -15,9 +15,8 @@ constexpr double MIN_RISE = 1.5;
 
 bool hasArticulation(const ChordModel& chord, bool above)
 {
-    return std::ranges::any_of(chord.articulations, [above](const Articulation& mark) {
-        return (modelOf(mark).placement == PlacementType::ABOVE) == above;
-    });
+    return std::ranges::any_of(chord.articulations,
+                               [above](const Articulation& mark) { return isAbove(mark) == above; });
 }
 
 bool stemsMostlyUp(const std::vector<const ChordModel*>& chords, const ChordModel& tieBreaker)

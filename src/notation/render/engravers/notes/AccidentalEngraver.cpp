@@ -21,7 +21,7 @@ void AccidentalEngraver::render()
         }
     }
 
-    const double end = _sliceState.xCursor.max() + widest;
+    const double end = _sliceState.xCursor.getXForAllStaves() + widest;
     for (DisplayNode* group : groups)
         group->setX(end - group->width());
     _sliceState.xCursor.setXForAllStaves(end);

@@ -16,14 +16,13 @@ bool isGrace(const ChordModel* chord)
 /// A beam across two staves runs between them, so the stems point toward each other.
 void fixUpCrossStaff(const std::vector<ChordModel*>& chords, int levels)
 {
-    const auto [upper, lower] =
-        std::ranges::minmax(chords, {}, [](const ChordModel* chord) { return chord->staff->index; });
-    if (upper->staff == lower->staff)
+    const auto [upper, lower] = outerStaves(chords);
+    if (upper == lower)
         return;
     for (ChordModel* chord : chords) {
-        if (chord->staff == upper->staff)
+        if (chord->staff == upper)
             chord->stemDirection = DirectionType::DOWN;
-        else if (chord->staff == lower->staff)
+        else if (chord->staff == lower)
             chord->stemDirection = DirectionType::UP;
     }
 

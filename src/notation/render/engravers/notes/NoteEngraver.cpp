@@ -16,15 +16,6 @@ bool isOtherVoiceOfStaff(const NoteModel& note, const NoteModel& other)
     return other.chord->staff == note.chord->staff && other.chord->voiceIndex != note.chord->voiceIndex;
 }
 
-/// Diatonic steps from the second pitch up to the first.
-double stepsBetween(const PitchModel& first, const PitchModel& second)
-{
-    const auto steps = [](const PitchModel& pitch) {
-        return pitch.octave * 7.0 + PitchUtil::getStepIndex(pitch.keyStep).value_or(0);
-    };
-    return steps(first) - steps(second);
-}
-
 bool canShareNotehead(const NoteModel& first, const NoteModel& second)
 {
     return first.numDots == second.numDots && isHalfOrWhole(first) == isHalfOrWhole(second);
@@ -71,10 +62,11 @@ void NoteEngraver::assignColumns(const ChordModel& chord)
 
     // Seconds alternate sides of the stem, starting from the end away from its tip.
     const bool up = hasStemUp(chord);
-    const auto notes = stateOf(chord).directionCursor().notes;
+    NoteDirectionCursor notes = stateOf(chord).directionCursor();
+    notes.seekDirection = up ? DirectionType::UP : DirectionType::DOWN;
+    notes.seekToStart();
     double lastCentredLine = NaN;
-    for (std::size_t i = 0; i < notes.size(); ++i) {
-        NoteModel* note = notes[up ? notes.size() - 1 - i : i];
+    while (NoteModel* note = notes.moveNext()) {
         const bool clashes = std::abs(note->line() - lastCentredLine) <= 0.5;
         (!clashes ? _center : up ? _right : _left).push_back(note);
         lastCentredLine = clashes ? NaN : note->line();
@@ -126,14 +118,14 @@ bool NoteEngraver::needsDisplacement(const NoteModel& note)
         for (const NoteModel* other : *column) {
             if (!other->pitch || !isOtherVoiceOfStaff(note, *other))
                 continue;
-            const double steps = stepsBetween(*note.pitch, *other->pitch);
+            const int steps = PitchUtil::stepsBetween(*note.pitch, *other->pitch);
             const bool givesWay = note.chord->voiceIndex > other->chord->voiceIndex;
             if (steps == 0) {
                 displace |= givesWay && !canShareNotehead(note, *other);
                 break;
             }
             if (givesWay && steps >= -1) {
-                _addExtraCenterRightPadding |= steps > 0;
+                _addExtraCenterRightPadding |= PitchUtil::isNoteHigherPitch(note, *other);
                 displace = true;
                 break;
             }

@@ -8,8 +8,10 @@ namespace {
 
 constexpr double LEGER_EXTENSION = 1;
 
-/// Outside the staff, a half rest needs a line to sit on and a whole rest one to hang from.
-void drawLegerLine(DisplayNode& target, double thickness, const NoteModel& rest, const DisplayNode& symbol)
+} // namespace
+
+void RestEngraverHelper::drawLegerLine(DisplayNode& target, double thickness, const NoteModel& rest,
+                                       const DisplayNode& symbol)
 {
     const QRectF bounds = symbol.boundsInParent();
     const bool hangs = rest.type == NoteType::WHOLE;
@@ -22,18 +24,11 @@ void drawLegerLine(DisplayNode& target, double thickness, const NoteModel& rest,
         .drawLine({bounds.left() - LEGER_EXTENSION, y}, {bounds.right() + LEGER_EXTENSION, y});
 }
 
-bool isPrintedRest(const NoteModel& note)
-{
-    return note.isRest && note.printObject;
-}
-
-} // namespace
-
 void PartialMeasureRestEngraver::render()
 {
     for (const ChordModel* chord : _slice.chords) {
         NoteModel& note = *chord->notes.front();
-        if (chord->notes.size() == 1 && isPrintedRest(note) && note.type != NoteType::WHOLE &&
+        if (chord->notes.size() == 1 && note.isPrintedRest() && note.type != NoteType::WHOLE &&
             note.type != NoteType::BREVE)
             drawRest(note);
     }
@@ -45,7 +40,7 @@ void PartialMeasureRestEngraver::drawRest(NoteModel& rest)
     const auto view = std::make_shared<NoteView>(rest);
     view->addChild(_glyphLib.getGlyphForRestType(rest.type));
     placeFromLeft(*view, _sliceState.xAnchor, lineY(staff, rest.line()));
-    drawLegerLine(_sliceView, _appearance.legerLineThickness, rest, *view);
+    RestEngraverHelper::drawLegerLine(_sliceView, _appearance.legerLineThickness, rest, *view);
 
     _locator.setViewByNote(view, rest);
     _sliceState.getStaffUsage(staff).setLineUsed(rest.line());
@@ -59,7 +54,7 @@ void FullMeasureRestEngraver::render()
     for (const MeasureSliceModel* measure : _system.measureSlices) {
         for (const StaffModel* staff : _score.staves()) {
             const ChordModel* chord = measure->getFirstChordByStaff(*staff);
-            if (!chord || !isPrintedRest(*chord->notes.front()))
+            if (!chord || !chord->notes.front()->isPrintedRest())
                 continue;
             const NoteModel& rest = *chord->notes.front();
             if (rest.type == NoteType::BREVE)
@@ -74,7 +69,7 @@ void FullMeasureRestEngraver::drawRest(const NoteModel& rest, const MeasureSlice
 {
     const auto glyph = _glyphLib.getGlyphForRestType(rest.type);
     glyph->setPosition({(measure.getLeft(true) + measure.getRight(true)) / 2, lineY(*rest.chord->staff, rest.line())});
-    drawLegerLine(_systemView, _appearance.legerLineThickness, rest, _systemView.addChild(glyph));
+    RestEngraverHelper::drawLegerLine(_systemView, _appearance.legerLineThickness, rest, _systemView.addChild(glyph));
 }
 
 } // namespace velmora::notation

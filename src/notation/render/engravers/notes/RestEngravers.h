@@ -4,6 +4,13 @@
 
 namespace velmora::notation {
 
+namespace RestEngraverHelper {
+
+/// Outside the staff, a half rest needs a line to sit on and a whole rest one to hang from.
+void drawLegerLine(DisplayNode& target, double thickness, const NoteModel& rest, const DisplayNode& symbol);
+
+} // namespace RestEngraverHelper
+
 /// Draws the rests shorter than a whole note, on the slice's anchor.
 class PartialMeasureRestEngraver : public ChordSliceEngraverBase {
 public:

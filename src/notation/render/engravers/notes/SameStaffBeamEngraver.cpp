@@ -8,8 +8,9 @@ namespace velmora::notation {
 
 namespace {
 
-/// From one level to the next, in beam thicknesses.
-constexpr double LEVEL_DISTANCE = 1.65;
+/// In beam thicknesses.
+constexpr double BEAM_SPACING = 0.65;
+constexpr double LEVEL_DISTANCE = 1 + BEAM_SPACING;
 /// In staff spaces.
 constexpr double HOOK_LENGTH = 1;
 

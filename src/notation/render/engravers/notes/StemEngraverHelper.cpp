@@ -37,7 +37,7 @@ StemMetrics StemEngraverHelper::getNaturalStemMetrics(const ChordModel& chord) c
 void StemEngraverHelper::drawStem(DisplayNode& target, const ChordModel& chord, const StemMetrics& stem) const
 {
     withPen(target, buttPen(stem.lineThickness))
-        .drawLine({stem.x, stem.noteTipY}, {stem.x, stem.flagTipY + givenOr(chord.stemAddin, 0)});
+        .drawLine(stem.noteTip(), {stem.x, stem.flagTipY + givenOr(chord.stemAddin, 0)});
 }
 
 } // namespace velmora::notation

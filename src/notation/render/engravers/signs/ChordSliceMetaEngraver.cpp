@@ -21,7 +21,7 @@ void ChordSliceMetaEngraver::render()
     for (const StaffModel* staff : _score.staves()) {
         if (const ChordModel* chord = _slice.getFirstChordByStaff(*staff); chord && chord->clefChanged) {
             const double width =
-                ClefEngraver(*this).render(_sliceView, *chord->clef, x, *staff, ClefEngraver::CUE_SCALE);
+                ClefEngraver(*this).render(_sliceView, *chord->clef, x, *staff, ClefEngraver::CUE_CLEF_SCALE);
             widest = std::max(widest, width + ELEMENT_SPACING);
         }
     }

@@ -96,7 +96,7 @@ void MeasureMetaEngraver::drawCueClefs(const MeasureSliceModel& measure, const M
         return;
     MeasureSliceState& state = stateOf(measure);
     double& x = state.rightMetaXCursor;
-    x += _clefs.render(*state.getRightMeta(&_systemView), CHANGED_ONLY, next, x, ClefEngraver::CUE_SCALE) +
+    x += _clefs.render(*state.getRightMeta(&_systemView), CHANGED_ONLY, next, x, ClefEngraver::CUE_CLEF_SCALE) +
          CLEF_BEFORE_BARLINE_SPACING;
 }
 

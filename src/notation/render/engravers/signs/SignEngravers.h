@@ -14,7 +14,7 @@ public:
 class ClefEngraver : public SignEngraver {
 public:
     /// The size of a clef that announces a change.
-    static constexpr double CUE_SCALE = 0.75;
+    static constexpr double CUE_CLEF_SCALE = 0.75;
 
     using SignEngraver::SignEngraver;
     double render(DisplayNode& target, const ClefModel& clef, double x, const StaffModel& staff, double scale) const;
