@@ -116,6 +116,7 @@ public:
                          [&] { samples.push_back(threadMillis() - frameStart); });
         runFor(20s);
         bus().dispatch(LessonPlayerEvent::PAUSE_STOP);
+        report("Frames drawn in 20 s of a take, " + name, static_cast<double>(samples.size()), "");
         report("Work per frame of a take, " + name + ": median", percentile(samples, 0.5), "ms");
         reportAtMost("Work per frame of a take, " + name + ": 99th percentile", percentile(samples, 0.99), 4, "ms");
     }
