@@ -9,7 +9,11 @@
 /// These libraries leave caches or their last connection behind at exit; our own leaks are still reported.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig\nleak:libdbus-1\nleak:libQt6Network\n";
+    return "leak:libfontconfig\nleak:libdbus-1\nleak:libQt6Network\n"
+           // What the PDF library had read of a document that it then refused.
+           "leak:initiateAsyncLoadWithTotalSizeKnown\n"
+           // The media framework and its plug-ins, once for each process.
+           "leak:g_malloc\nleak:pa_xmalloc\nleak:libsrt\nleak:__vasprintf_internal\n";
 }
 
 namespace {

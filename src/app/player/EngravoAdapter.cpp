@@ -70,7 +70,7 @@ void EngravoAdapter::render(std::shared_ptr<ScoreModel> score)
 bool EngravoAdapter::hasRenderedScore() const
 {
     const CursorPositionMap* stops = _playPlugin.cursorPositionMap();
-    return stops && &stops->score() == score().get();
+    return !scoreIsOutdated && stops && &stops->score() == score().get();
 }
 
 void EngravoAdapter::play(int startOffset)

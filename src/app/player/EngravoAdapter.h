@@ -33,7 +33,7 @@ public:
 
     /// Requests to render are dropped meanwhile. Still true for the listeners of "renderComplete".
     bool isRendering() const { return _isRendering; }
-    /// Whether there is music to play, and it is drawn.
+    /// Whether there is music to play for the current step, and it is drawn.
     bool hasRenderedScore() const;
 
     const std::optional<notation::Selection>& selection() const { return _selectionPlugin.selection(); }
@@ -59,6 +59,9 @@ public:
 
     /// None where the score has no place for that pitch at that time.
     std::optional<notation::EvaluationCoord> getEvaluationCoordFromMillis(int midiPitch, double adjustedMillis) const;
+
+    /// Set by whoever shows the score, for as long as the engine's is not that of the current step.
+    bool scoreIsOutdated = false;
 
     // The note label style, for whoever reads the next score.
     bool renderFingeringAsNote = false;

@@ -5,6 +5,7 @@
 #include "app/audio/settings/SettingsViews.h"
 #include "app/data/events/DeviceEvents.h"
 #include "app/data/events/NavigationEvent.h"
+#include "app/player_screens/LessonPlayer.h"
 #include "app/shell/account/LoginView.h"
 #include "app/shell/account/RegistrationView.h"
 #include "app/shell/intro/IntroView.h"
@@ -41,6 +42,8 @@ void VelmoraMediator::showScreen(const QString& location)
             pushUnlessActive<SettingsView>();
     } else if (location == LIBRARY_BOOTCAMP || location == LIBRARY_SONGS || location == LIBRARY_COURSE) {
         pushUnlessActive<LibraryView>();
+    } else if (location == LESSON_PLAYER) {
+        pushUnlessActive<LessonPlayer>();
     } else if (location == LOGIN) {
         navigator.popAll();
         navigator.pushView<LoginView>();

@@ -195,8 +195,12 @@ void DisplayNode::paint(QPainter& painter, Tint outerTint) const
         painter.fillPath(*path, tinted(color, tint));
 
     const QTransform own = painter.transform();
+    const QRectF clip = !_children.empty() && painter.hasClipping() ? painter.clipBoundingRect() : QRectF();
     for (const auto& child : _children) {
         if (!child->_visible || !hasArea(child->boundsInParent()))
+            continue;
+        // Thin lines are painted a little wider than they are.
+        if (!clip.isNull() && !clip.adjusted(-2, -2, 2, 2).intersects(child->boundsInParent()))
             continue;
         painter.setTransform(child->transformToParent() * own);
         child->paint(painter, tint);

@@ -36,6 +36,12 @@ void View::removeFromParent()
         parent->destroyLater(parent->detach(*this));
 }
 
+void View::removeAddedViews()
+{
+    while (!_added.empty())
+        _added.back()->removeFromParent();
+}
+
 void View::attach(std::unique_ptr<View> view)
 {
     View& added = *_added.emplace_back(std::move(view));

@@ -39,6 +39,7 @@ public:
 
     /// Takes an added view off the display at once and destroys it later, so its own handlers may call this.
     void removeFromParent();
+    void removeAddedViews();
 
     /// Sends an event from this view and then from each view above it.
     template <typename E>

@@ -4,6 +4,7 @@
 #include "platform/ui/CachedImage.h"
 #include "platform/ui/IconProvider.h"
 #include "platform/ui/PaintedView.h"
+#include "platform/ui/StageView.h"
 
 #include <QCoreApplication>
 #include <QQuickWindow>
@@ -26,6 +27,7 @@ ViewWindow::ViewWindow(RootView& root)
     registerFonts();
     qmlRegisterType<CachedImage>("Velmora.Items", 1, 0, "CachedImage");
     qmlRegisterType<PaintedViewItem>("Velmora.Items", 1, 0, "PaintedViewItem");
+    qmlRegisterType<StageItem>("Velmora.Items", 1, 0, "StageItem");
     _engine.addImageProvider("icon", new IconProvider);
     _engine.setInitialProperties({{"view", QVariant::fromValue<QObject*>(&root)}});
     _engine.load(QUrl("qrc:/qml/" + root.className() + ".qml"));

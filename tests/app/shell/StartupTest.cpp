@@ -24,6 +24,9 @@ TEST_F(Startup, WiresEverythingAsksForUpdatesAndOpensTheIntro)
     start();
     EXPECT_THAT(storage.log(), HasSubstr("Velmora Initializing Version 2.3 #285"));
     EXPECT_TRUE(QFile::exists(storage.path("assets/audio/wav/hihat_short_1.wav")));
+    EXPECT_EQ(app->context.injector().mappingCount(), 37U);
+    EXPECT_EQ(app->context.commandMap().mappingCount() - 1, 17U) << "beside the start-up itself";
+    EXPECT_EQ(app->context.mediatorMap().mappingCount(), 26U);
     EXPECT_EQ(app->screenName(), "IntroView");
 
     const auto& check = requestTo("/applications/update-check");

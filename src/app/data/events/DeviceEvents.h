@@ -25,4 +25,8 @@ struct MidiDeviceEvent : Event {
     int highestMidiPitch = -1;
 };
 
+struct OrientationEvent : Event {
+    static constexpr EventType<OrientationEvent> ASPECT_RATIO_CHANGED{"OrientationEvent-ASPECT_RATIO_CHANGED"};
+};
+
 } // namespace velmora

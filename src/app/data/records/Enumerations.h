@@ -73,6 +73,7 @@ inline constexpr QLatin1String SONG_LESSON("song_lesson");
 namespace AssetFileType {
 inline constexpr QLatin1String FLV_VIDEO("video/x-flv");
 inline constexpr QLatin1String MUSIC_XML("application/vnd.recordare.musicxml+xml");
+inline constexpr QLatin1String PDF("application/pdf");
 } // namespace AssetFileType
 
 namespace AccompanimentAudioQuality {

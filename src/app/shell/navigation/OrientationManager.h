@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/data/events/DeviceEvents.h"
 #include "platform/core/Enum.h"
 #include "platform/framework/EventBus.h"
 #include "platform/ui/RootView.h"
@@ -12,10 +13,6 @@ constexpr auto enumTexts(AspectRatio)
 {
     return enumTable<AspectRatio>({{AspectRatio::PORTRAIT, "portrait"}, {AspectRatio::LANDSCAPE, "landscape"}});
 }
-
-struct OrientationEvent : Event {
-    static constexpr EventType<OrientationEvent> ASPECT_RATIO_CHANGED{"OrientationEvent-ASPECT_RATIO_CHANGED"};
-};
 
 /// Follows the aspect of the window and announces each change. A square window is portrait.
 class OrientationManager {

@@ -2,7 +2,16 @@
 #include "app/audio/settings/SettingsPianoMediator.h"
 #include "app/audio/settings/SettingsVolumeMediator.h"
 #include "app/data/log/VelmoraLogger.h"
+#include "app/player_screens/LessonPlayerMediator.h"
+#include "app/player_screens/document/DocumentMediator.h"
 #include "app/player_screens/keyboard/KeyboardMediator.h"
+#include "app/player_screens/notation/NotationMediator.h"
+#include "app/player_screens/notation/NotationSystemMediator.h"
+#include "app/player_screens/results/LessonPlayerResultsMediator.h"
+#include "app/player_screens/selector/SegmentSelectorMediator.h"
+#include "app/player_screens/tempo/CustomTempoPromptMediator.h"
+#include "app/player_screens/toolbar/LessonPlayerToolbarMediator.h"
+#include "app/player_screens/video/LessonVideoPlayerMediator.h"
 #include "app/shell/VelmoraMediator.h"
 #include "app/shell/account/LoginMediator.h"
 #include "app/shell/account/RegistrationViewMediator.h"
@@ -28,6 +37,16 @@ void Cmd_Startup_Mediator::execute()
     map.mapView<LibraryNavigationView, LibraryNavigationMediator>();
     map.mapView<LibraryLessonDetailView, LibraryLessonDetailMediator>();
     map.mapView<LoginView, LoginMediator>();
+    map.mapView<LessonPlayer, LessonPlayerMediator>();
+    map.mapView<DocumentView, DocumentMediator>();
+    map.mapView<LessonPlayerResultsView, LessonPlayerResultsMediator>();
+    map.mapView<SegmentSelector, SegmentSelectorMediator>();
+    map.mapView<LessonPlayerToolbar, LessonPlayerToolbarMediator>();
+    map.mapView<LessonVideoPlayer, LessonVideoPlayerMediator>();
+    map.mapView<NotationView, NotationMediator>();
+    map.mapView<NotationCursorOverlay, NotationCursorOverlayMediator>();
+    map.mapView<NotationSystem, NotationSystemMediator>();
+    map.mapView<CustomTempoPrompt, CustomTempoPromptMediator>();
     map.mapView<RegistrationView, RegistrationViewMediator>();
     map.mapView<SettingsView, SettingsMediator>();
     map.mapView<SettingsAccountView, SettingsAccountMediator>();

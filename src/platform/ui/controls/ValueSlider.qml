@@ -6,6 +6,12 @@ T.Slider {
 
     required property QtObject part
     property color trackColor: Theme.line
+    readonly property real thumbSize: 28
+
+    // Where the middle of the thumb is at a fraction of the range.
+    function xAt(fraction) {
+        return thumbSize / 2 + fraction * (width - thumbSize);
+    }
 
     implicitWidth: 240
     implicitHeight: 44
@@ -40,9 +46,9 @@ T.Slider {
     handle: Rectangle {
         x: root.visualPosition * (root.width - width)
         y: (root.height - height) / 2
-        width: 28
-        height: 28
-        radius: 14
+        width: root.thumbSize
+        height: width
+        radius: width / 2
         color: root.pressed || root.visualFocus ? Theme.accentLight : Theme.paper
         border.width: 3
         border.color: Theme.accent

@@ -41,6 +41,13 @@ std::shared_ptr<LessonAssetMetadata> LessonSegment::getVideoAssetForMode(LessonM
     return !asset && mode == PLAY ? getVideoAssetForMode(FOLLOW_ALONG) : asset;
 }
 
+std::shared_ptr<LessonAssetMetadata> LessonSegment::getInstalledDocument() const
+{
+    return findFirst(assets, [](const auto& asset) {
+        return asset->mime == AssetFileType::PDF && contains(asset->modes, READ) && asset->fileExists();
+    });
+}
+
 QString LessonSegment::handsPretty() const
 {
     if (hands == "Left" || hands == "Right")

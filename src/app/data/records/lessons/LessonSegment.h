@@ -55,6 +55,8 @@ struct LessonSegment {
     std::shared_ptr<LessonAssetMetadata> getMusicXmlAssetForMode(LessonModeType mode) const;
     /// The play mode borrows the follow-along video if it has none.
     std::shared_ptr<LessonAssetMetadata> getVideoAssetForMode(LessonModeType mode) const;
+    /// The first document for reading that is on the device.
+    std::shared_ptr<LessonAssetMetadata> getInstalledDocument() const;
     QString handsPretty() const;
     bool isLastSegment() const;
 };

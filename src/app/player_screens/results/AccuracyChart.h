@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/ui/PaintedView.h"
+#include "platform/ui/Parts.h"
+
+#include <QColor>
+
+namespace velmora {
+
+struct AccuracyShare {
+    QString slice;
+    /// In percent.
+    double value = 0;
+};
+
+/// A pie of the perfect, close and wrong notes of a take, with a label that counts up to the first share.
+class AccuracyChart : public PaintedView {
+    Q_OBJECT
+    /// For the legend: the `name` and `color` of each wedge.
+    Q_PROPERTY(QVariantList legendSwatches READ legendSwatches CONSTANT)
+    VELMORA_PROPERTY(QColor, upArrow, setUpArrow, QColor(LEVEL_COLOR));
+    VELMORA_PROPERTY(QColor, downArrow, setDownArrow, QColor(LEVEL_COLOR));
+    VELMORA_PART(Label, accuracyLabel);
+
+public:
+    using Shares = std::array<AccuracyShare, 3>;
+
+    explicit AccuracyChart(View* owner = nullptr);
+
+    static Shares sharesOf(double perfect, double close, double wrong);
+
+    const Shares& dataProvider() const { return _dataProvider; }
+    /// Shows with the next frame.
+    void setDataProvider(const Shares& shares);
+    /// Lights the arrow that has the sign of `progress`.
+    void setProgressArrow(int progress);
+
+    /// The wedge that is picked out as a piece of a ring.
+    std::optional<std::size_t> selectedIndex() const { return _selectedIndex; }
+    /// Picks the wedge under a point, given in radii from the middle.
+    Q_INVOKABLE void rollOver(double x, double y);
+
+    QVariantList legendSwatches() const;
+    void paint(QPainter& painter, const QSizeF& size) const override;
+
+    bool performMode = false;
+
+private:
+    static constexpr QRgb LEVEL_COLOR = 0x848484;
+
+    void commit(const Shares& shares);
+    void showNumber(double number);
+    /// The part of a full turn that a wedge takes.
+    double turnOf(std::size_t index) const;
+
+    Shares _dataProvider = sharesOf(0, 50, 50);
+    std::optional<std::size_t> _selectedIndex;
+    Connection _validation;
+    Connection _countUp;
+};
+
+} // namespace velmora

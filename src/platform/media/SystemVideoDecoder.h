@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/core/Scope.h"
+#include "platform/media/VideoDecoder.h"
+
+#include <QAudioOutput>
+#include <QMediaPlayer>
+#include <QVideoSink>
+
+namespace velmora {
+
+/// Decodes with Qt Multimedia. The first one to be made starts the system's media framework, which takes a while.
+class SystemVideoDecoder final : public VideoDecoder {
+public:
+    SystemVideoDecoder();
+    ~SystemVideoDecoder() override;
+
+    void open(const QString& file) override;
+    void close() override;
+
+    void play() override;
+    void pause() override;
+    void seek(double time) override;
+    void setVolume(double volume) override { _sound.setVolume(static_cast<float>(volume)); }
+
+    double position() const override;
+    double duration() const override;
+
+private:
+    void load(const QUrl& file);
+    /// Qt reports from inside its own calls, which it fails if they take long or are told to do something else.
+    void reportLater(VideoDecoderEvent::Type type, const QVideoFrame& picture = {});
+    /// Qt also gives a good file up when this thread is slow to answer as it loads, so that gets further attempts.
+    void onError(const QString& reason);
+
+    /// Qt drops a picture that this thread is too busy to take, and while paused no other would follow.
+    void insistOnPicture();
+
+    QAudioOutput _sound;
+    QVideoSink _pictures;
+    QMediaPlayer _player;
+    int _retriesLeft = 0;
+    bool _shouldPlay = false;
+    Connection _awaitedPicture;
+    Scope _reports;
+};
+
+} // namespace velmora

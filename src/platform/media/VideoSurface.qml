@@ -1,0 +1,7 @@
+import QtQuick
+import QtMultimedia
+
+VideoOutput {
+    Accessible.role: Accessible.Animation
+    Accessible.name: "Video"
+}

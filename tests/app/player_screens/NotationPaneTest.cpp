@@ -1,0 +1,139 @@
+#include "app/player_screens/ScreenTest.h"
+
+namespace velmora {
+namespace {
+
+using namespace notation;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct NotationPane : ScreenTest {
+    /// Three systems, 700 wide.
+    void stackBlocks()
+    {
+        openAndSettle(PRACTICE);
+        std::vector<std::shared_ptr<SystemView>> views;
+        for (const double height : {100.6, 80.0, 90.0}) {
+            Graphics& ink = views.emplace_back(std::make_shared<SystemView>(*engravo.score()->systems[0]))->graphics();
+            ink.setFill(Qt::black);
+            ink.drawRect({0, 0, 700, height});
+        }
+        systems().addSystems(views);
+    }
+
+    std::vector<double> tops() const
+    {
+        std::vector<double> found;
+        for (const auto& holder : systems().systemContainers())
+            found.push_back(holder->y());
+        return found;
+    }
+
+    bool canStartTake()
+    {
+        toolbar().btn_play.click();
+        const bool started = model.playMode() == PlayModeType::PLAYING;
+        EXPECT_EQ(toolbar().btn_play.selected(), started);
+        bus.dispatch(LessonPlayerEvent::PAUSE_STOP);
+        return started;
+    }
+};
+
+TEST_F(NotationPane, StacksScalesAndScrollsWithTheCursor)
+{
+    stackBlocks();
+    EXPECT_THAT(tops(), ElementsAre(10, 120, 220));
+    systems().setPaneWidth(1000);
+    systems().setPaneWidth(0);
+    EXPECT_DOUBLE_EQ(systems().layer.scaleX(), 8.0 / 7);
+
+    const auto holder = systems().systemContainers()[1];
+    const auto painted = holder->revision();
+    for (const double top : {120, 85, 50, 15, 10}) {
+        systems().updateCursor(holder, 70);
+        EXPECT_EQ(holder->y(), top);
+    }
+    EXPECT_THAT(tops(), ElementsAre(-120, 10, 100));
+    EXPECT_DOUBLE_EQ(systems().cursor().x(), 180);
+    EXPECT_EQ(holder->revision(), painted);
+}
+
+TEST_F(NotationPane, ADragIsSmoothedKeptInBoundsAndEndsWhereverItIsReleased)
+{
+    stackBlocks();
+    Stage& stage = systems().stage;
+    double y = 200;
+    stage.press({5, y});
+    for (const auto& [moved, scrolled] : {std::pair(2, 2.0), {4, 3}, {6, 4}, {8, 5}, {10, 5.6}, {12, 6.8}}) {
+        const double before = tops().front();
+        stage.move({5, y -= moved});
+        EXPECT_NEAR(before - tops().front(), scrolled, 1e-9);
+    }
+    for (int step = 0; step < 50; ++step)
+        stage.move({5, y -= 8});
+    EXPECT_NEAR(tops().back(), 10, 1e-9);
+
+    stage.release({-50, y});
+    stage.move({5, 300});
+    EXPECT_NEAR(tops().back(), 10, 1e-9);
+}
+
+TEST_F(NotationPane, APressedChordLightsItsKeysUntilReleaseOrClosing)
+{
+    first.assets.clear();
+    installScore(first, musicxml::pianoPiece(1));
+    openAndSettle(PRACTICE);
+    const auto head = engravo.locator().getViewByNote(*musicxml::notesOf(*engravo.score())[1]);
+    const QPointF place = head->boundsIn(systems().stage).center();
+    systems().stage.press(place);
+    EXPECT_THAT(litKeys, ElementsAre(C3, G3));
+    systems().stage.leave();
+    EXPECT_TRUE(litKeys.empty());
+
+    systems().stage.press(place);
+    screen->removeFromParent();
+    EXPECT_TRUE(litKeys.empty());
+}
+
+TEST_F(NotationPane, ShowsTheLastStepsScoreHoweverTheLoadsAndRendersOverlap)
+{
+    installScore(second, musicxml::pianoPiece(8));
+    openScreen(PRACTICE);
+    goToSecondSegment();
+    goTo(PRACTICE);
+    ASSERT_TRUE(clock.advanceUntil([&] { return engravo.hasRenderedScore(); }));
+    EXPECT_EQ(scoring.getTotalNumNotes(), 11);
+
+    // Behind the mediator's back, as when the last screen was closed in the middle of a render.
+    scope.on(
+        bus, EngravoMusicXMLEvent::LOAD_COMPLETE, [&] { beginRender(study()); }, 1);
+    goToSecondSegment();
+    EXPECT_FALSE(canStartTake());
+    ASSERT_TRUE(clock.advanceUntil([&] { return engravo.hasRenderedScore(); }));
+    EXPECT_EQ(systems().systemContainers().size(), 2U);
+    EXPECT_EQ(scoring.getTotalNumNotes(), 96);
+    EXPECT_TRUE(canStartTake());
+}
+
+TEST_F(NotationPane, NoTakeStartsOnAnotherStepsScore)
+{
+    openAndSettle(PRACTICE);
+    watch({"load"});
+    goToSecondSegment();
+    clock.advance(1s);
+    EXPECT_FALSE(systems().visible());
+    EXPECT_FALSE(canStartTake());
+    goTo(PRACTICE);
+    EXPECT_TRUE(canStartTake());
+    EXPECT_TRUE(takeEvents().empty());
+
+    installScore(second, "<score-timewise/>");
+    goToSecondSegment();
+    clock.advance(1s);
+    EXPECT_THAT(storage.log(), HasSubstr("The score could not be read"));
+    EXPECT_TRUE(systems().systemContainers().empty());
+    EXPECT_FALSE(canStartTake());
+}
+
+} // namespace
+} // namespace velmora
