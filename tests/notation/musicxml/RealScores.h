@@ -11,7 +11,7 @@ namespace velmora::notation {
 inline std::vector<std::filesystem::path> realScores()
 {
     std::vector<std::filesystem::path> files;
-    if (const char* folder = std::getenv("VELMORA_SCORES"))
+    if (const char* folder = std::getenv("VELMORA_SCORES"); folder && *folder)
         for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
             if (entry.path().extension() == ".musicxml" || entry.path().extension() == ".xml")
                 files.push_back(entry.path());

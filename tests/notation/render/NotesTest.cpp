@@ -121,6 +121,19 @@ TEST(Dots, StandInFreeSpaces)
                 ElementsAre(3.5, 3.5, 0.5));
 }
 
+TEST(Stems, VoicesSharingAStaffPartByTheOrderOfTheirNumbers)
+{
+    const auto voice = [](int number) { return "<voice>" + std::to_string(number) + "</voice>"; };
+    for (const auto& [upper, lower] : {std::pair{1, 2}, {1, 5}, {2, 3}}) {
+        SCOPED_TRACE(std::to_string(upper) + " and " + std::to_string(lower));
+        Engraved sheet(note("C5", "quarter", voice(upper) + DOWN) + note("R", "quarter", voice(upper)) +
+                       backup("half") + note("A4", "quarter", voice(lower) + UP) + note("D5", "quarter", voice(lower)));
+        EXPECT_TRUE(sheet.stem(0).up);
+        EXPECT_FALSE(sheet.stem(1).up);
+        EXPECT_THAT(sheet.glyphLines(GlyphType::REST_QUARTER), ElementsAre(7));
+    }
+}
+
 TEST(Stems, MeetTheHeadAndCarryTheirFlagsAtTheTip)
 {
     const struct {

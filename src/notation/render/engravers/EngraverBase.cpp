@@ -28,6 +28,13 @@ std::size_t countVoicesAt(const ChordModel& chord)
     return slice.measureSlice->getVoicesOnDivision(slice.startDivisionIndex, *chord.staff).size();
 }
 
+bool isLowerVoiceAt(const ChordModel& chord)
+{
+    const ChordSliceModel& slice = *chord.chordSlice;
+    const auto voices = slice.measureSlice->getVoicesOnDivision(slice.startDivisionIndex, *chord.staff);
+    return std::ranges::count_if(voices, [&](std::uint32_t voice) { return voice < chord.voiceIndex; }) % 2 == 1;
+}
+
 void placeFromLeft(DisplayNode& symbol, double left, double y)
 {
     symbol.setPosition({left + symbol.width() / 2, y});

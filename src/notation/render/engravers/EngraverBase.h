@@ -94,6 +94,11 @@ inline double givenOr(double value, double fallback)
 /// The voices that sound on the chord's staff as it starts.
 std::size_t countVoicesAt(const ChordModel& chord);
 
+/// Where several voices sound at once on a staff, they take turns above and below in the order of their numbers, so
+/// that voices 1 and 5 of a piano part keep apart on one staff as voices 1 and 2 do. The chord's voice is a lower one
+/// when an odd number of those voices comes before it.
+bool isLowerVoiceAt(const ChordModel& chord);
+
 /// Puts the left edge of a symbol, whose origin is its middle, at `left`.
 void placeFromLeft(DisplayNode& symbol, double left, double y);
 

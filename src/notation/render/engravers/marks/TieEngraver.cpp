@@ -41,7 +41,7 @@ OrientationType chooseOrientation(const TieModel& tie, const std::vector<const T
     const NoteModel& note = startOf(tie);
     const ChordModel& chord = *note.chord;
     if (countVoicesAt(chord) > 1)
-        return chord.voiceIndex % 2 == 1 ? UNDER : OVER;
+        return isLowerVoiceAt(chord) ? UNDER : OVER;
 
     const OrientationType byStem = OrientationUtil::getOrientationByStemDirection(chord.stemDirection);
     if (!hasSeveralNotes(chord))

@@ -21,18 +21,18 @@ bool canShareNotehead(const NoteModel& first, const NoteModel& second)
     return first.numDots == second.numDots && isHalfOrWhole(first) == isHalfOrWhole(second);
 }
 
-/// Even voices keep above the others and odd ones below.
+/// Upper voices keep above the others and lower ones below.
 double restLineBeside(const NoteModel& rest, double otherLine)
 {
     const double distance = isHalfOrWhole(rest) ? 2 : 3;
-    if (rest.chord->voiceIndex % 2 == 1)
+    if (isLowerVoiceAt(*rest.chord))
         return otherLine >= 4 ? 1 : otherLine - distance;
     return otherLine < 2 ? 4 : otherLine + distance;
 }
 
 void turnStemByVoice(ChordModel& chord)
 {
-    const DirectionType direction = chord.voiceIndex % 2 == 0 ? DirectionType::UP : DirectionType::DOWN;
+    const DirectionType direction = isLowerVoiceAt(chord) ? DirectionType::DOWN : DirectionType::UP;
     chord.stemDirection = direction;
     if (!chord.beamGroup)
         return;
