@@ -67,6 +67,20 @@ TEST_F(StoreTest, AFailedSaveIsReportedAndLeavesTheOldFileWhole)
     EXPECT_EQ(open().get<QString>("text").size(), 1000);
 }
 
+TEST_F(StoreTest, EachSaveWritesItsListsAsTheyNowAre)
+{
+    using Lists = std::vector<std::vector<QString>>;
+    ObjectStore store = open();
+    for (const Lists& lists : {Lists{{"a", "b", "c"}, {"x"}}, Lists{{"a", "B", "c"}, {"x"}}, Lists{{"b", "c"}, {}},
+                               Lists{{"b", "c", "d", ""}, {"x"}}, Lists{{}, {"x", "y"}}}) {
+        store.set("first", lists[0]);
+        store.set("second", lists[1]);
+        EXPECT_TRUE(store.flush());
+        EXPECT_EQ(open().get<std::vector<QString>>("first"), lists[0]);
+        EXPECT_EQ(open().get<std::vector<QString>>("second"), lists[1]);
+    }
+}
+
 TEST_F(StoreTest, AProcessKilledWhileSavingLeavesAWholeStore)
 {
     constexpr std::size_t LENGTH = 2000;
