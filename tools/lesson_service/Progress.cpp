@@ -55,9 +55,11 @@ Award applyRecord(SegmentProgress& segment, const Fields& record)
 Award Progress::count(const Fields& record)
 {
     const QString guid = record.text("guid");
-    if (!guid.isEmpty() && records.contains(guid))
-        return {};
-    records.append(guid);
+    if (!guid.isEmpty()) {
+        if (records.contains(guid))
+            return {};
+        records.append(guid);
+    }
 
     const unsigned segmentId = record.natural("segment_id");
     auto segment = std::ranges::find(segments, segmentId, &SegmentProgress::segment_id);
@@ -80,7 +82,12 @@ unsigned Progress::seconds() const
 QJsonValue Progress::aggregateOf(unsigned segmentId) const
 {
     const auto segment = std::ranges::find(segments, segmentId, &SegmentProgress::segment_id);
-    return segment == segments.end() ? QJsonValue() : toStored(*segment);
+    if (segment == segments.end())
+        return {};
+    // The tag is for this service's own file; the application reads the members alone.
+    QJsonObject aggregate = toStored(*segment).toObject();
+    aggregate.remove(detail::TYPE_TAG);
+    return aggregate;
 }
 
 } // namespace velmora::lesson_service

@@ -6,27 +6,30 @@
 #include <QJsonDocument>
 
 namespace velmora {
-namespace {
 
-QByteArray listText(const QJsonArray& entries)
-{
-    QByteArrayList lines;
-    for (const QJsonValue entry : entries)
-        lines.append("\n        " + jsonText(entry));
-    return '[' + lines.join(',') + "\n    ]";
-}
-
-/// One line for each member and each entry of a list. Qt is given them singly, as it is slow on a long document.
-QByteArray fileText(const QJsonObject& members)
+/// One line for each member and each entry of a list. Qt is given them singly, as it is slow on a long document, and
+/// an entry equal to the one last written in its place keeps its text, as most of a large store is the same each time.
+QByteArray ObjectStore::fileText(const QJsonObject& members)
 {
     QByteArrayList lines;
     for (auto member = members.begin(); member != members.end(); ++member)
         lines.append("\n    " + jsonText(member.key()) + ": " +
-                     (member->isArray() ? listText(member->toArray()) : jsonText(*member)));
+                     (member->isArray() ? listText(member->toArray(), _entryTexts[member.key()]) : jsonText(*member)));
     return '{' + lines.join(',') + "\n}\n";
 }
 
-} // namespace
+QByteArray ObjectStore::listText(const QJsonArray& entries, std::vector<EntryText>& written)
+{
+    written.resize(static_cast<std::size_t>(entries.size()));
+    QByteArrayList lines;
+    for (std::size_t index = 0; const QJsonValue entry : entries) {
+        EntryText& last = written[index++];
+        if (last.value != entry || last.text.isNull())
+            last = {entry, jsonText(entry)};
+        lines.append("\n        " + last.text);
+    }
+    return '[' + lines.join(',') + "\n    ]";
+}
 
 ObjectStore::ObjectStore(QString path, ProblemHandler onProblem)
     : _path(std::move(path)), _onProblem(std::move(onProblem))

@@ -3,6 +3,8 @@
 #include "platform/io/StoredForm.h"
 
 #include <functional>
+#include <map>
+#include <vector>
 
 namespace velmora {
 
@@ -38,6 +40,13 @@ public:
     bool flush();
 
 private:
+    struct EntryText {
+        QJsonValue value;
+        QByteArray text;
+    };
+
+    QByteArray fileText(const QJsonObject& members);
+    QByteArray listText(const QJsonArray& entries, std::vector<EntryText>& written);
     void load();
     void setAside(const QString& reason);
 
@@ -46,6 +55,7 @@ private:
     QJsonObject _members;
     /// What a flush would write if nothing had changed.
     QByteArray _unchangedText;
+    std::map<QString, std::vector<EntryText>> _entryTexts;
     bool _unreadableFileInPlace = false;
 };
 

@@ -166,6 +166,14 @@ TEST_F(StoresTest, DamagedAndUnwritableStoresAreLoggedAndCarryOn)
     writeFileAtomically(storage.path("stores"), "");
     EXPECT_TRUE(storage.addUser()->localUserProfile());
     EXPECT_THAT(storage.log(), HasSubstr("[ERROR] Could not save the store"));
+
+    // With nowhere to write the log, its lines go to the console.
+    storage.restart();
+    const QString logFile = VelmoraLogger::getInstance().logFile;
+    ASSERT_TRUE(QFile::remove(logFile) && QDir().mkpath(logFile));
+    testing::internal::CaptureStderr();
+    VelmoraLogger::log("Nowhere to go", LogLevel::ERROR);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("[ERROR] Nowhere to go\n"));
 }
 
 TEST_F(StoresTest, TheLogAppendsAndClosesWhenIdle)

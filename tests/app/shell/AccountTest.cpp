@@ -4,6 +4,8 @@
 #include "app/shell/startup/TabletModel.h"
 #include "platform/device/Telemetry.h"
 
+#include <QDirIterator>
+
 namespace velmora {
 namespace {
 
@@ -47,6 +49,14 @@ TEST_F(Account, AnOnlineSignInIsRememberedAndWorksOfflineLater)
     signIn("LEARNER@example.test");
     EXPECT_EQ(app->screenName(), "LibraryView");
     EXPECT_TRUE(app->get<VelmoraModel>().offlineMode());
+
+    const QByteArray digest = "5ebe2294ecd0e0f08eab7690d2a6ee69";
+    for (QDirIterator files(storage.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         files.hasNext();) {
+        const QByteArray contents = readFile(files.next());
+        EXPECT_FALSE(contents.contains("secret") || contents.contains(digest) || contents.contains(digest.toUpper()))
+            << files.fileName().toStdString();
+    }
 }
 
 TEST_F(Account, AnOutageIsNotBlamedOnThePasswordAndEndsTheOldSession)

@@ -8,8 +8,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <random>
+#include <set>
 
 namespace velmora {
 namespace {
@@ -65,24 +67,47 @@ TEST_F(StoreTest, AFailedSaveIsReportedAndLeavesTheOldFileWhole)
     EXPECT_EQ(open().get<QString>("text").size(), 1000);
 }
 
+TEST_F(StoreTest, EachSaveWritesItsListsAsTheyNowAre)
+{
+    using Lists = std::vector<std::vector<QString>>;
+    ObjectStore store = open();
+    for (const Lists& lists : {Lists{{"a", "b", "c"}, {"x"}}, Lists{{"a", "B", "c"}, {"x"}}, Lists{{"b", "c"}, {}},
+                               Lists{{"b", "c", "d", ""}, {"x"}}, Lists{{}, {"x", "y"}}}) {
+        store.set("first", lists[0]);
+        store.set("second", lists[1]);
+        EXPECT_TRUE(store.flush());
+        EXPECT_EQ(open().get<std::vector<QString>>("first"), lists[0]);
+        EXPECT_EQ(open().get<std::vector<QString>>("second"), lists[1]);
+    }
+}
+
 TEST_F(StoreTest, AProcessKilledWhileSavingLeavesAWholeStore)
 {
     constexpr std::size_t LENGTH = 2000;
+    const auto saveOf = [](ObjectStore& store, int generation) {
+        store.set("values", std::vector<int>(LENGTH, generation));
+        store.flush();
+    };
+    // Kills are spread over a few saves' time, so that some land before, some inside and some after a save.
+    const auto started = std::chrono::steady_clock::now();
+    for (ObjectStore store = open(); const int generation : {-3, -2, -1})
+        saveOf(store, generation);
+    const auto window =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+
     std::mt19937 random(1);
+    std::set<int> survivors;
     for (int round = 0; round < 200; ++round) {
+        const auto delay = static_cast<useconds_t>(1 + random() % window.count());
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             ObjectStore store = open();
-            for (int generation = 1;; ++generation) {
-                store.set("values", std::vector<int>(LENGTH, generation));
-                store.flush();
-                // The default action of this timer's signal kills the process wherever it then is.
-                if (generation == 1)
-                    ualarm(1 + random() % 8000, 0);
-            }
+            // The default action of this timer's signal kills the process wherever it then is.
+            ualarm(delay, 0);
+            for (int generation = 1;; ++generation)
+                saveOf(store, (round + 1) * 1000 + generation);
         }
-        random.discard(1);
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status));
@@ -90,8 +115,12 @@ TEST_F(StoreTest, AProcessKilledWhileSavingLeavesAWholeStore)
         const auto values = open().get<std::vector<int>>("values");
         ASSERT_EQ(values.size(), LENGTH);
         ASSERT_EQ(values, std::vector<int>(LENGTH, values.front()));
+        survivors.insert(values.front() / 1000 == round + 1 ? values.front() % 1000 : 0);
     }
     EXPECT_THAT(problems, testing::IsEmpty());
+    // 0 stands for a store untouched by its round, 1 for its first save, and so on.
+    EXPECT_TRUE(survivors.contains(0) && survivors.contains(1) && survivors.contains(2))
+        << testing::PrintToString(survivors);
 }
 
 TEST_F(StoreTest, SecretsAreBoundToTheirKeyAndName)

@@ -18,6 +18,8 @@ struct DeviceEvent : Event {
 struct MidiDeviceEvent : Event {
     static constexpr EventType<MidiDeviceEvent> MIDI_DEVICES_CHANGED{"midiDevicesChanged"};
     static constexpr EventType<MidiDeviceEvent> MIDI_DEVICE_SIZE_CHANGED{"midiDeviceSizeChanged"};
+    static constexpr EventType<MidiDeviceEvent> LOAD_DEVICES{"loadDevices"};
+    static constexpr EventType<MidiDeviceEvent> MIDI_DEVICES_SELECTED{"midiDevicesSelected"};
 
     std::optional<DeviceList> deviceList;
     /// The ends of the learner's keyboard; -1 when not given.

@@ -19,6 +19,8 @@ struct LessonChangeEvent : Event {
 struct LessonSegmentChangeEvent : Event {
     static constexpr EventType<LessonSegmentChangeEvent> LESSON_SEGMENT_CHANGING{"lessonSegmentChanging"};
     static constexpr EventType<LessonSegmentChangeEvent> LESSON_SEGMENT_CHANGED{"lessonSegmentChanged"};
+    static constexpr EventType<LessonSegmentChangeEvent> LESSON_SEGMENT_DOWNLOADED{"lessonSegmentDownloaded"};
+    static constexpr EventType<LessonSegmentChangeEvent> REQUEST_CHANGE{"lessonSegmentRequestChange"};
 
     std::shared_ptr<LessonSegment> segment;
     std::shared_ptr<LessonSegment> oldSegment;

@@ -30,6 +30,12 @@ struct LessonPlayerEvent : Event {
     static constexpr EventType<LessonPlayerEvent> USER_SEGMENT_CHANGED{"LessonPlayerEvent-UserSegmentChanged"};
     static constexpr EventType<LessonPlayerEvent> MODE_CHANGED{"LessonPlayerEvent-ModeChanged"};
     static constexpr EventType<LessonPlayerEvent> AUTO_PLAY_CHANGED{"LessonPlayerEvent-AutoPlayChanged"};
+    static constexpr EventType<LessonPlayerEvent> PAUSE_VIDEO{"LessonPlayerEvent-PAUSE_VIDEO"};
+    static constexpr EventType<LessonPlayerEvent> PLAY_VIDEO{"LessonPlayerEvent-PLAY_VIDEO"};
+    static constexpr EventType<LessonPlayerEvent> OPEN_INTRO{"LessonPlayerEvent-OPEN_INTRO"};
+    static constexpr EventType<LessonPlayerEvent> OPEN_TOUR{"LessonPlayerEvent-OPEN_TOUR"};
+    static constexpr EventType<LessonPlayerEvent> OPEN_TIPS{"LessonPlayerEvent-OPEN_TIPS"};
+    static constexpr EventType<LessonPlayerEvent> TEMPO_CHANGED{"LessonPlayerEvent-TempoChanged"};
 };
 
 struct LessonPlayerVideoEvent : Event {
@@ -37,6 +43,9 @@ struct LessonPlayerVideoEvent : Event {
     static constexpr EventType<LessonPlayerVideoEvent> PAUSE_VIDEO{"LessonPlayerVideoEvent_pauseVideo"};
     static constexpr EventType<LessonPlayerVideoEvent> SEEK{"LessonPlayerVideoEvent_seek"};
     static constexpr EventType<LessonPlayerVideoEvent> VOLUME_CHANGE{"LessonPlayerVideoEvent_volumeChange"};
+    static constexpr EventType<LessonPlayerVideoEvent> SET_VIDEO_START_POSITION{"setVideoStartPosition"};
+    static constexpr EventType<LessonPlayerVideoEvent> SET_VIDEO_END_POSITION{"setVideoEndPosition"};
+    static constexpr EventType<LessonPlayerVideoEvent> SET_VIDEO_START_SOURCE{"setVideoStartSource"};
 
     /// Seconds into the video.
     double position = NaN;

@@ -16,6 +16,8 @@ struct VMALessonEvent : Event {
     static constexpr EventType<VMALessonEvent> INSTALL_REQUEST{"LessonEvent-InstallRequest"};
     static constexpr EventType<VMALessonEvent> UNINSTALL_REQUEST{"LessonEvent-UnInstallRequest"};
     static constexpr EventType<VMALessonEvent> PLAY_REQUEST{"LessonEvent-PlayRequest"};
+    static constexpr EventType<VMALessonEvent> CANCEL_INSTALL{"LessonEvent-CancelInstall"};
+    static constexpr EventType<VMALessonEvent> PAUSE_INSTALL{"LessonEvent-PAUSE_INSTALL"};
 
     std::vector<VMALessonVersion> vmaLessonVersions;
     /// The step to open, on a play request that chooses one.

@@ -3,6 +3,8 @@
 #include "app/data/log/Logger.h"
 #include "platform/core/Clock.h"
 
+#include <iostream>
+
 namespace velmora {
 namespace {
 
@@ -27,9 +29,12 @@ void LoggerTarget::closeFileStream()
 
 void LoggerTarget::writeLine(const QString& line)
 {
-    if (!openStream())
-        return;
-    _file.write(line.toLocal8Bit() + '\n');
+    const QByteArray text = line.toLocal8Bit() + '\n';
+    // A log that cannot be written, as in a folder that cannot be written, must not hide what goes wrong.
+    if (!openStream() || _file.write(text) != text.size()) {
+        std::cerr.write(text.constData(), text.size()).flush();
+        return closeFileStream();
+    }
     try {
         _idleTimer = Clock::current().after(IDLE_TIME, [this] { closeFileStream(); });
     } catch (const std::logic_error&) {
