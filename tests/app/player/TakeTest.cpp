@@ -181,6 +181,28 @@ TEST_F(TakeTest, AStopAtAnyMomentEndsTheTakeForGood)
     EXPECT_THAT(takeEvents(), ElementsAre("prepare"));
 }
 
+TEST_F(TakeTest, AStopHalfwayKeepsWhatWasJudgedAndSendsNothing)
+{
+    open(study(), PERFORM);
+    watchResults();
+    const std::vector<Stroke> strokes = studyStrokes();
+    startTake();
+    play({strokes.begin(), strokes.begin() + 4});
+    advanceTo(2400);
+    key(G4);
+    advanceTo(3000);
+    bus.dispatch(LessonPlayerEvent::PAUSE_STOP);
+    clock.advance(1min);
+
+    EXPECT_THAT(takeVerdicts(), ElementsAre("correct 60", "correct 62", "correct 64", "correct 65", "correct 67"));
+    EXPECT_EQ(model.playMode(), PlayModeType::STOPPED);
+    // The key is still down, so it stays lit, but the piano lets it go.
+    EXPECT_THAT(engine.takeCalls(), Contains("noteReleased 67"));
+    EXPECT_EQ(headsColored(GREEN), 5);
+    EXPECT_THAT(recordService.uploads, IsEmpty());
+    EXPECT_THAT(takeEvents(), IsEmpty());
+}
+
 TEST_F(TakeTest, ARangeIsPlayedFromItsStartAndNotScored)
 {
     // Without a tempo mark, the lesson's tempo places the accompaniment.
