@@ -76,6 +76,9 @@ TEST_F(PlayerWindow, TheNotationFollowsTheVideoThroughAPauseAndASeek)
     waitForCursor(true);
     WindowDriver::waitUntil([&] { return !window->find("Play the video"); }, "the controls");
     window->look("player-follow");
+    window->click("Video");
+    window->waitFor("Pause the video");
+    window->look("player-follow-touched");
     window->click("Pause the step");
     waitForCursor(false);
 
@@ -126,6 +129,9 @@ TEST_F(PlayerWindow, ATakeIsMarkedAndEndsInItsResults)
     window->click("OK");
     EXPECT_TRUE(screen().addedViews().isEmpty());
     window->look("player-marks");
+    window->click("Show the steps");
+    window->waitFor("11: Full Song");
+    window->look("player-steps-progress");
 }
 
 TEST_F(PlayerWindow, ADamagedVideoLeavesItUsable)
