@@ -58,6 +58,10 @@ TEST_F(PlayerWindow, ShowsEveryModeAndTakesEveryControl)
     window->click("Set tempo");
     window->waitFor("97 BPM");
 
+    screen().box_loading.setVisible(true);
+    window->look("player-loading");
+    screen().box_loading.setVisible(false);
+
     window->click("Close the lesson");
     waitForScreen("LibraryView");
 }
