@@ -1,5 +1,7 @@
 #include "platform/ui/ViewNavigator.h"
 
+#include <malloc.h>
+
 namespace velmora {
 
 void ViewNavigator::popView()
@@ -18,8 +20,11 @@ void ViewNavigator::popAll()
 
 void ViewNavigator::showTop()
 {
-    if (View* const covered = std::exchange(_active, nullptr))
+    if (View* const covered = std::exchange(_active, nullptr)) {
+        // A screen that goes frees much at once, which the C library would otherwise keep.
+        QObject::connect(covered, &QObject::destroyed, [] { malloc_trim(0); });
         covered->removeFromParent();
+    }
     if (_stack.empty())
         return;
     auto view = _stack.back()();

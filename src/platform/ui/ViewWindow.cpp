@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QQuickWindow>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace velmora {
@@ -17,6 +18,9 @@ void ViewWindow::prepareProcess()
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    // Every thread of a video's decoder would take a heap of its own and keep what it freed there, some hundreds of MB
+    // over a few videos.
+    mallopt(M_ARENA_MAX, 2);
     // The web view's sandbox refuses to start for root.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");

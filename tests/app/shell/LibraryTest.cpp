@@ -98,6 +98,7 @@ TEST_F(Library, TheDetailPaneFollowsItsOwnLessonsInstall)
     VMALessonInstallDAO::getInstance().addOrUpdateValue(install);
     install->setStatus(LessonInstallStatus::QUEUED_FOR_INSTALL);
     EXPECT_EQ(detail().lbl_downloadProgress.text(), "Download queued...");
+    EXPECT_FALSE(detail().box_buttonLabel.visible()) << "no invitation to download what is under way";
     install->setStatus(LessonInstallStatus::DOWNLOADING);
     EXPECT_EQ(detail().lbl_downloadProgress.text(), "Downloading... 0.00%");
 
@@ -111,6 +112,7 @@ TEST_F(Library, TheDetailPaneFollowsItsOwnLessonsInstall)
     install->setStatus(LessonInstallStatus::INSTALLED);
     EXPECT_EQ(detail().lbl_downloadProgress.text(), "Installed, Ready to Play");
     EXPECT_TRUE(detail().btn_play.visible());
+    EXPECT_TRUE(detail().box_buttonLabel.visible());
     install->setStatus(LessonInstallStatus::NOT_INSTALLED);
     EXPECT_EQ(detail().box_buttonLabel.text(), "Tap here to download this lesson");
     EXPECT_FALSE(detail().box_downloadContainer.visible());

@@ -58,6 +58,10 @@ TEST_F(PlayerWindow, ShowsEveryModeAndTakesEveryControl)
     window->click("Set tempo");
     window->waitFor("97 BPM");
 
+    screen().box_loading.setVisible(true);
+    window->look("player-loading");
+    screen().box_loading.setVisible(false);
+
     window->click("Close the lesson");
     waitForScreen("LibraryView");
 }
@@ -76,6 +80,9 @@ TEST_F(PlayerWindow, TheNotationFollowsTheVideoThroughAPauseAndASeek)
     waitForCursor(true);
     WindowDriver::waitUntil([&] { return !window->find("Play the video"); }, "the controls");
     window->look("player-follow");
+    window->click("Video");
+    window->waitFor("Pause the video");
+    window->look("player-follow-touched");
     window->click("Pause the step");
     waitForCursor(false);
 
@@ -126,6 +133,9 @@ TEST_F(PlayerWindow, ATakeIsMarkedAndEndsInItsResults)
     window->click("OK");
     EXPECT_TRUE(screen().addedViews().isEmpty());
     window->look("player-marks");
+    window->click("Show the steps");
+    window->waitFor("11: Full Song");
+    window->look("player-steps-progress");
 }
 
 TEST_F(PlayerWindow, ADamagedVideoLeavesItUsable)

@@ -1,5 +1,6 @@
 #include "app/data/events/DeviceEvents.h"
 #include "app/data/models/UpdateModel.h"
+#include "app/data/stores/VMALessonInstallDAO.h"
 #include "app/shell/account/LoginView.h"
 #include "app/shell/intro/IntroView.h"
 #include "app/shell/library/LibraryViews.h"
@@ -166,6 +167,28 @@ TEST_F(ShellWindow, ALongListOfLongNamesComesBackToItsPlace)
     window->click("Back");
     EXPECT_EQ(window->pointOf(title.arg(14)), place);
     window->look("library-long-names");
+
+    const auto install = std::make_shared<VMALessonInstall>();
+    install->header.version = {.lessonId = 13, .versionNumber = 1};
+    VMALessonInstallDAO::getInstance().addOrUpdateValue(install);
+    install->setStatus(LessonInstallStatus::DOWNLOADING);
+    install->setBytesTotal(5000);
+    install->setBytesLoaded(1234);
+    window->waitFor("Downloading... 24.68%");
+    window->look("library-downloading");
+    install->setStatus(LessonInstallStatus::NOT_INSTALLED);
+
+    window->click("Rookie Tour");
+    window->waitFor("There are no lessons here yet.");
+    window->look("library-tour");
+
+    app->engine.midiInputs = {"Digital Piano MIDI 1", "Stage Piano with a Very Long Port Name MIDI 2"};
+    app->context.bus().dispatch(MidiDeviceEvent::MIDI_DEVICES_CHANGED);
+    window->click("Settings");
+    window->click("Piano");
+    window->waitFor("Digital Piano MIDI 1");
+    window->look("settings-piano-inputs");
+    window->click("Back");
 
     list()->list_lessons.setItems({});
     list()->lbl_loading.setVisible(true);

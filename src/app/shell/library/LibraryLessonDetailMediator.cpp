@@ -8,6 +8,15 @@ namespace velmora {
 
 using enum LessonInstallStatus;
 
+namespace {
+
+bool isUnderWay(LessonInstallStatus status)
+{
+    return status == QUEUED_FOR_INSTALL || status == DOWNLOADING || status == INSTALLING;
+}
+
+} // namespace
+
 void LibraryLessonDetailMediator::onRegister()
 {
     _scope.on(_bus, LibraryLessonEvent::LESSON_SELECTED, [this](const LibraryLessonEvent& event) {
@@ -50,7 +59,7 @@ void LibraryLessonDetailMediator::redraw()
 
     const LessonInstallAggregate& installs = _currentLesson->lessonInstallAggregate();
     const LessonInstallStatus status = installs.lastActiveInstallStatus();
-    const bool underWay = !installed && (status == QUEUED_FOR_INSTALL || status == DOWNLOADING || status == INSTALLING);
+    const bool underWay = !installed && isUnderWay(status);
     _view.box_buttonLabel.setVisible(!underWay);
     _view.box_downloadContainer.setVisible(underWay);
     if (underWay)
@@ -63,6 +72,9 @@ void LibraryLessonDetailMediator::showStatusChange(const VMALessonInstall& insta
         redraw();
         _view.box_buttonLabel.setVisible(true);
     }
+    // While the progress box tells how the install goes, the label must not invite another download.
+    if (isUnderWay(install.status()))
+        _view.box_buttonLabel.setVisible(false);
     _view.box_downloadContainer.setVisible(install.status() != NOT_INSTALLED);
     showProgress(install);
 }
