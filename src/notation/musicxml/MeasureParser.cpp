@@ -73,6 +73,8 @@ void MeasureParser::readMeasure(const PartMeasure& measure)
 {
     _measure.part = measure.part;
     _measure.cursor.rewind();
+    // A chord note belongs with the note before it in its own part.
+    _measure.workingChord = nullptr;
     if (std::isnan(_measure.slice.width))
         _state.scaler.readLength(_measure.slice.width, measure.element.attribute("width"));
     for (const XmlElement child : measure.element.children())

@@ -199,6 +199,8 @@ TEST(ScoreStructure, RefusalsNameTheFault)
         {solo({note("C4", 2'000'000'000)}), "too many divisions"},
         {solo({note("C4", 100'000'000)}), "too long"},
         {solo({note("C4", 4, CHORD)}), "no previous chord exists."},
+        {scoreText({measures({attributes() + note("C4")}), measures({attributes() + note("E4", 4, CHORD)})}),
+         "no previous chord exists."},
         {solo({note("C4", 4, "<stem color='#F00'/>")}), "Expecting RGB or ARGB format."},
         {solo({note("C4", 4, tag("time-modification", tag("normal-type", "8th")))}),
          "Unsupported time modification type: 8th"},
