@@ -170,6 +170,11 @@ TEST_F(ServiceTest, ReadersConvertLeniently)
         R"({"detail": "detailedStore", "type": "song", "videoPreview": {"bytes": 9}, "similarLessons": [{"detail": "detailedStore"}]})")));
     EXPECT_EQ(store->videoPreviewAsset->numBytes, 9);
     EXPECT_EQ(store->similarLessons.at(0)->detail, "stub");
+
+    const auto stub = LessonFactory::deserializeLesson(json(R"({"type": "song", "artist": "Trad."})"));
+    ASSERT_TRUE(stub->artist);
+    EXPECT_TRUE(stub->artist->name.isNull());
+    EXPECT_FALSE(LessonFactory::deserializeLesson(json(R"({"artist": null})"))->artist);
 }
 
 TEST_F(ServiceTest, AnUploadSendsTheFileAmongItsFields)

@@ -1,6 +1,7 @@
 #include "app/data/TemporaryStorage.h"
 #include "app/data/settings/LocalSettingService.h"
 #include "app/data/stores/ApplicationUpdateService.h"
+#include "app/data/stores/LocalUserProfileDAO.h"
 
 namespace velmora {
 namespace {
@@ -22,6 +23,7 @@ TEST_F(SettingsTest, DefaultsHoldOnlyForKeysNeverSet)
 {
     using namespace VolumeSetting;
     EXPECT_EQ(settings->getValue(ACCOMPANIMENT_VOLUME), 0.3);
+    EXPECT_EQ(settings->getValue(COUNT_IN_VOLUME), 0.3);
     EXPECT_EQ(settings->getValue(METRONOME_VOLUME), 0.18);
 
     settings->setValue(PIANO_VOLUME);
@@ -53,9 +55,14 @@ TEST_F(SettingsTest, PerUserValuesFollowTheirUser)
     EXPECT_EQ(settings->getValue(key), 100);
     EXPECT_EQ(settings->getValue(VolumeSetting::PIANO_VOLUME), 1);
 
+    settings->setValue(PerformanceEvaluationSetting::CORRECT_COLOR);
+
     restart();
     model.currentUser = first;
     EXPECT_EQ(settings->getValue(key), 80);
+    model.currentUser = LocalUserProfileDAO::getInstance().getByUserId(2)->user;
+    EXPECT_FALSE(settings->getValue(PerformanceEvaluationSetting::CORRECT_COLOR).isValid());
+    model.currentUser = first;
 
     settings->restoreAllDefaults();
     restart();

@@ -56,7 +56,9 @@ std::shared_ptr<Lesson> readStub(const ReplyObject& reply)
     lesson->purchased = reply.truth("purchased");
     lesson->price = reply.real("price");
     lesson->genre_id = reply.natural("genre_id");
-    lesson->artist = reply.optional("artist", readIdAndName<Artist>);
+    // A stub may name its artist in any form; only an object says more than that there is one.
+    if (reply.has("artist"))
+        lesson->artist = readIdAndName<Artist>(reply.members("artist"));
     lesson->coverArtAsset = readAssetOf(*lesson, reply, "coverArt");
     return lesson;
 }

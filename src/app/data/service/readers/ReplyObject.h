@@ -39,6 +39,8 @@ public:
 
     /// Throws `ReplyError` if it is missing.
     ReplyObject object(const char* name) const;
+    /// The member if it is an object, else an object without members.
+    ReplyObject members(const char* name) const { return member(name).toObject(); }
     /// Empty if it is missing. Throws `ReplyError` if it is not a list.
     QJsonArray array(const char* name) const;
 
