@@ -30,6 +30,8 @@ Rectangle {
                 required property int index
                 required property string modelData
                 readonly property bool selected: index === root.part.selectedIndex
+                // An option takes the look of the first one with the same text, so equal options look alike.
+                readonly property int place: root.part.items.indexOf(modelData)
                 readonly property color ink: selected ? Theme.accent : root.onChrome ? Theme.chromeText : Theme.text
 
                 width: root.width / options.columns
@@ -42,7 +44,7 @@ Rectangle {
 
                 background: Item {
                     Rectangle {
-                        visible: option.index > 0 && !option.selected && option.index - 1 !== root.part.selectedIndex
+                        visible: option.place > 0 && !option.selected && option.index - 1 !== root.part.selectedIndex
                         x: root.horizontal ? 0 : option.leftPadding
                         y: root.horizontal ? 12 : 0
                         width: root.horizontal ? 1 : parent.width - 2 * x
