@@ -3,6 +3,7 @@
 #include "notation/playback/PitchesType.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace velmora::notation {
 
@@ -47,8 +48,9 @@ const std::vector<Key> FifthsType::ALL_KEYS = [] {
 
 const Key& FifthsType::nearestKey(std::optional<ModeType> mode, int fifths)
 {
-    return ALL_KEYS[(mode == ModeType::MINOR ? KEYS_PER_MODE : 0) + std::clamp(fifths, -MOST_FIFTHS, MOST_FIFTHS) +
-                    MOST_FIFTHS];
+    const bool known = std::abs(fifths) <= MOST_FIFTHS;
+    return ALL_KEYS[(known && mode == ModeType::MINOR ? KEYS_PER_MODE : 0) +
+                    std::clamp(fifths, -MOST_FIFTHS, MOST_FIFTHS) + MOST_FIFTHS];
 }
 
 } // namespace velmora::notation

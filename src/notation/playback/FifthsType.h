@@ -18,7 +18,7 @@ struct Key {
 struct FifthsType {
     static const std::vector<Key> ALL_KEYS;
 
-    /// Every other mode counts as major, and a signature beyond seven as seven.
+    /// Every other mode counts as major, and so does a signature beyond seven, which counts as seven.
     static const Key& nearestKey(std::optional<ModeType> mode, int fifths);
 };
 

@@ -69,6 +69,7 @@ TEST(MidiUtil, WritesAPlayedNoteInItsKey)
         {MAJOR, 2, {60, {}, 61, SHARP}},    {MAJOR, 7, {59, {}, 60, SHARP}}, {MAJOR, -6, {72, {}, 71, FLAT}},
         {MINOR, 0, {67, SHARP, 68, SHARP}}, {MINOR, 0, {60, SHARP, 61}},     {MINOR, -3, {71, NATURAL, 71}},
         {MINOR, 5, {65, DOUBLE_SHARP, 67}}, {DORIAN, 0, {62, FLAT, 61}},     {MAJOR, -11, {65, {}, 64, FLAT}},
+        {MINOR, 7, {67, DOUBLE_SHARP, 69}}, {MINOR, 9, {69, NATURAL, 69}},
     };
     for (const auto& [mode, fifths, written] : CASES)
         EXPECT_EQ(MidiUtil::getLayoutPitch(written.midiVal, {.fifths = fifths, .mode = mode}), written)
