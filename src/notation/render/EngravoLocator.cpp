@@ -1,5 +1,7 @@
 #include "notation/render/EngravoLocator.h"
 
+#include <ranges>
+
 namespace velmora::notation {
 
 /// All that is known of one score, which is kept alive so that no address is taken for another's.
@@ -35,13 +37,22 @@ EngravoLocator::Entries& EngravoLocator::entriesOf(const ScoreModel& score)
 }
 
 template <typename View, typename Model>
-std::shared_ptr<View> EngravoLocator::findView(NodeTable<Model, std::shared_ptr<View>> Entries::*views,
-                                               const Model& model) const
+const std::shared_ptr<View>* EngravoLocator::findView(NodeTable<Model, std::shared_ptr<View>> Entries::*views,
+                                                      const Model& model) const
 {
-    for (const auto& entries : _scores)
+    // The score being rendered is the last and the one asked about most; the tables of an older one are cold.
+    for (const auto& entries : std::views::reverse(_scores))
         if (const auto* view = ((*entries).*views).find(model))
-            return *view;
+            return view;
     return nullptr;
+}
+
+template <typename View, typename Model>
+std::shared_ptr<View> EngravoLocator::shareView(NodeTable<Model, std::shared_ptr<View>> Entries::*views,
+                                                const Model& model) const
+{
+    const auto* view = findView(views, model);
+    return view ? *view : nullptr;
 }
 
 SystemState& EngravoLocator::getStateBySystem(const SystemModel& system)
@@ -71,27 +82,39 @@ NoteState& EngravoLocator::getStateByNote(const NoteModel& note)
 
 std::shared_ptr<ScoreView> EngravoLocator::getViewByScore(const ScoreModel& score) const
 {
-    return findView(&Entries::viewByScore, score);
+    return shareView(&Entries::viewByScore, score);
 }
 
 std::shared_ptr<SystemView> EngravoLocator::getViewBySystem(const SystemModel& system) const
 {
-    return findView(&Entries::viewBySystem, system);
+    return shareView(&Entries::viewBySystem, system);
 }
 
 std::shared_ptr<ChordSliceView> EngravoLocator::getViewByChordSlice(const ChordSliceModel& slice) const
 {
-    return findView(&Entries::viewByChordSlice, slice);
+    return shareView(&Entries::viewByChordSlice, slice);
 }
 
 std::shared_ptr<NoteView> EngravoLocator::getViewByNote(const NoteModel& note) const
 {
-    return findView(&Entries::viewByNote, note);
+    return shareView(&Entries::viewByNote, note);
 }
 
 std::shared_ptr<DisplayNode> EngravoLocator::getViewByFingering(const FingeringModel& fingering) const
 {
-    return findView(&Entries::viewByFingering, fingering);
+    return shareView(&Entries::viewByFingering, fingering);
+}
+
+ChordSliceView* EngravoLocator::findViewByChordSlice(const ChordSliceModel& slice) const
+{
+    const auto* view = findView(&Entries::viewByChordSlice, slice);
+    return view ? view->get() : nullptr;
+}
+
+NoteView* EngravoLocator::findViewByNote(const NoteModel& note) const
+{
+    const auto* view = findView(&Entries::viewByNote, note);
+    return view ? view->get() : nullptr;
 }
 
 void EngravoLocator::setViewByScore(std::shared_ptr<ScoreView> view, const ScoreModel& score)

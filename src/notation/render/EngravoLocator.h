@@ -33,6 +33,9 @@ public:
     /// Whole rests, hidden notes and notes whose pass failed have none.
     std::shared_ptr<NoteView> getViewByNote(const NoteModel& note) const;
     std::shared_ptr<DisplayNode> getViewByFingering(const FingeringModel& fingering) const;
+    /// The same as the shared views above, for a pass that only looks at them.
+    ChordSliceView* findViewByChordSlice(const ChordSliceModel& slice) const;
+    NoteView* findViewByNote(const NoteModel& note) const;
 
     void setViewByScore(std::shared_ptr<ScoreView> view, const ScoreModel& score);
     void setViewBySystem(std::shared_ptr<SystemView> view, const SystemModel& system);
@@ -49,7 +52,10 @@ private:
 
     Entries& entriesOf(const ScoreModel& score);
     template <typename View, typename Model>
-    std::shared_ptr<View> findView(NodeTable<Model, std::shared_ptr<View>> Entries::*views, const Model& model) const;
+    const std::shared_ptr<View>* findView(NodeTable<Model, std::shared_ptr<View>> Entries::*views,
+                                          const Model& model) const;
+    template <typename View, typename Model>
+    std::shared_ptr<View> shareView(NodeTable<Model, std::shared_ptr<View>> Entries::*views, const Model& model) const;
 
     std::vector<std::unique_ptr<Entries>> _scores;
 };

@@ -1,40 +1,89 @@
 #pragma once
 
-#include <array>
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <deque>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace velmora::notation {
 
-/// A value for each of some nodes of a score, at a stable address. Nodes that lie side by side in memory have their
-/// slots side by side, so a walk through a long score stays in the processor's cache, which with hashed addresses it
-/// does not. Values are destroyed in the order in which they were made, so the heap is not left in scattered pieces.
+/// A value for each of some nodes of a score, at a stable address. The slots form one open table in which nodes that
+/// lie near each other in memory have their slots near each other, so a walk through a long score stays in the
+/// processor's cache, as it would not with hashed addresses. Values are destroyed in the order in which they were
+/// made, so the heap is not left in scattered pieces.
 template <typename Node, typename Value>
 class NodeTable {
 public:
     const Value* find(const Node& node) const
     {
-        const auto page = _pages.find(placeOf(node) / SLOTS_PER_PAGE);
-        return page == _pages.end() ? nullptr : page->second[placeOf(node) % SLOTS_PER_PAGE];
+        if (_slots.empty())
+            return nullptr;
+        for (std::size_t index = firstSlotOf(node);; index = (index + 1) & mask()) {
+            const Slot& slot = _slots[index];
+            if (slot.node == &node)
+                return slot.value;
+            if (!slot.node)
+                return nullptr;
+        }
     }
 
     /// The node's value, made from `arguments` if it has none yet.
     Value& obtain(const Node& node, auto&&... arguments)
     {
-        Value*& slot = _pages[placeOf(node) / SLOTS_PER_PAGE][placeOf(node) % SLOTS_PER_PAGE];
-        if (!slot)
-            slot = &_values.emplace_back(std::forward<decltype(arguments)>(arguments)...);
-        return *slot;
+        if (const Value* known = find(node))
+            return const_cast<Value&>(*known);
+        if (2 * (_values.size() + 1) > _slots.size())
+            grow();
+        Value& value = _values.emplace_back(std::forward<decltype(arguments)>(arguments)...);
+        place({&node, &value});
+        return value;
     }
 
 private:
-    static constexpr std::size_t SLOTS_PER_PAGE = 128;
+    struct Slot {
+        const Node* node = nullptr;
+        Value* value = nullptr;
+    };
 
-    /// Nodes do not overlap, so no two have the same place.
-    static std::uintptr_t placeOf(const Node& node) { return reinterpret_cast<std::uintptr_t>(&node) / sizeof(Node); }
+    /// Places that follow each other within a run have slots that follow each other; the runs are spread over the
+    /// table, so that the regular layout of a generated score does not pile its nodes up on a few slots.
+    static constexpr std::size_t PLACES_PER_RUN = 64;
+    static constexpr std::size_t MIN_SLOTS = 64;
 
-    std::unordered_map<std::uintptr_t, std::array<Value*, SLOTS_PER_PAGE>> _pages;
+    std::size_t mask() const { return _slots.size() - 1; }
+
+    std::size_t firstSlotOf(const Node& node) const
+    {
+        // Nodes do not overlap, so no two have the same place.
+        const std::uintptr_t place = reinterpret_cast<std::uintptr_t>(&node) / sizeof(Node);
+        const std::uint64_t run = place / PLACES_PER_RUN;
+        const auto spread = static_cast<std::size_t>((run * 0x9E3779B97F4A7C15ULL) >> _shift);
+        return (spread + place % PLACES_PER_RUN) & mask();
+    }
+
+    void place(Slot entry)
+    {
+        std::size_t index = firstSlotOf(*entry.node);
+        while (_slots[index].node)
+            index = (index + 1) & mask();
+        _slots[index] = entry;
+    }
+
+    /// Keeps at least half the slots free, so that a search ends soon at an empty one.
+    void grow()
+    {
+        const std::size_t size = std::max(MIN_SLOTS, 2 * _slots.size());
+        std::vector<Slot> old = std::exchange(_slots, std::vector<Slot>(size));
+        _shift = 64 - std::countr_zero(size);
+        for (const Slot& entry : old)
+            if (entry.node)
+                place(entry);
+    }
+
+    std::vector<Slot> _slots;
+    int _shift = 64;
     std::deque<Value> _values;
 };
 

@@ -3,6 +3,8 @@
 #include "platform/core/Guard.h"
 
 #include <algorithm>
+#include <array>
+#include <memory_resource>
 #include <string>
 
 namespace velmora {
@@ -29,7 +31,10 @@ EventDispatcher::~EventDispatcher()
 
 void EventDispatcher::dispatch(const Event& event)
 {
-    std::vector<std::weak_ptr<Listener>> audience;
+    // Most events reach a listener or two, and the display tree sends one for every node added: keep them off the heap.
+    std::array<std::byte, 256> buffer;
+    std::pmr::monotonic_buffer_resource memory(buffer.data(), buffer.size());
+    std::pmr::vector<std::weak_ptr<Listener>> audience(&memory);
     for (const auto& entry : _listeners)
         if (const auto listener = entry.lock(); listener && listener->hears(event))
             audience.push_back(entry);

@@ -22,7 +22,7 @@ protected:
         return _locator.getStateByMeasureSlice(measure);
     }
     /// Null for no note and for one that was not drawn.
-    const NoteView* viewOf(const NoteModel* note) const { return note ? _locator.getViewByNote(*note).get() : nullptr; }
+    const NoteView* viewOf(const NoteModel* note) const { return note ? _locator.findViewByNote(*note) : nullptr; }
 
     ScoreModel& _score;
     const ScoreAppearanceModel& _appearance = _score.appearance;
@@ -45,7 +45,7 @@ protected:
     /// Where the view of the chord's slice stands; the chord must be in this system.
     QPointF sliceOrigin(const ChordModel& chord) const
     {
-        return _locator.getViewByChordSlice(*chord.chordSlice)->position();
+        return _locator.findViewByChordSlice(*chord.chordSlice)->position();
     }
     /// Where the music begins, after the opening clefs and signatures.
     double contentLeft() const { return stateOf(*_system.measureSlices.front()).getLeft(true); }

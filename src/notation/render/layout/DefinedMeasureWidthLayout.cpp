@@ -47,7 +47,7 @@ void DefinedMeasureWidthLayout::layOut(const MeasureSliceModel& measure, double 
     auto span = spans.begin();
     x += span->calculatedWidth;
     for (const ChordSliceModel* slice : measure.chordSlices) {
-        _locator.getViewByChordSlice(*slice)->setX(x - _locator.getStateByChordSlice(*slice).xAnchor);
+        _locator.findViewByChordSlice(*slice)->setX(x - _locator.getStateByChordSlice(*slice).xAnchor);
         x += (++span)->calculatedWidth;
     }
     state.width = x - state.x;
@@ -68,7 +68,7 @@ std::vector<Span> DefinedMeasureWidthLayout::spansOf(const MeasureSliceModel& me
         const double anchor = _locator.getStateByChordSlice(*slice).xAnchor;
         spans.back().minWidth += anchor;
         spans.push_back(
-            {.duration = slice->numDivisions(), .minWidth = _locator.getViewByChordSlice(*slice)->width() - anchor});
+            {.duration = slice->numDivisions(), .minWidth = _locator.findViewByChordSlice(*slice)->width() - anchor});
     }
     spans.back().minWidth += state.rightMetaXCursor + FORCED_NOTE_MARGIN;
     return spans;

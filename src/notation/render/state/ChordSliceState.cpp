@@ -72,7 +72,7 @@ void ChordSliceState::setStaffUsage(StaffSpaceUsage usage, const StaffModel& sta
 
 double ChordSliceState::getXRelativeToSystem() const
 {
-    const auto view = _locator.getViewByChordSlice(_slice);
+    const ChordSliceView* view = _locator.findViewByChordSlice(_slice);
     return (view ? view->x() : 0) + xAnchor;
 }
 

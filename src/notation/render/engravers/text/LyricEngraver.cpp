@@ -97,7 +97,7 @@ void LyricEngraver::drawExtensionLine(const LyricModel& lyric)
     const double left =
         textHere(lyric) ? rightEnd(*lyric.textLine) + EXTENSION_START : contentLeft() + EXTENSION_RESUME;
     const double right = isInSystem(*last) ? _locator.getStateByChordSlice(*last->chordSlice).getXRelativeToSystem() +
-                                                 _locator.getViewByChordSlice(*last->chordSlice)->width()
+                                                 _locator.findViewByChordSlice(*last->chordSlice)->width()
                                            : stateOf(*_system.measureSlices.back()).getRight(true) - EXTENSION_RUN_ON;
     // A syllable that already reaches its last note would have the line run backward through it.
     if (right > left)

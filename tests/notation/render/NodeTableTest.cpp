@@ -1,0 +1,49 @@
+#include "notation/render/NodeTable.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace velmora::notation {
+
+namespace {
+
+struct Node {
+    int number = 0;
+};
+
+struct Value {
+    explicit Value(int number) : number(number) {}
+    int number;
+};
+
+TEST(NodeTable, FindsEveryValueAtItsFirstAddressWhileItGrows)
+{
+    // Nodes side by side and nodes far apart at one stride: the layouts of a generated score.
+    for (const std::size_t stride : {1, 7, 64, 4096}) {
+        const std::size_t count = 5000;
+        std::vector<Node> nodes(count * stride);
+        NodeTable<Node, Value> table;
+        std::vector<const Value*> made;
+        for (std::size_t i = 0; i < count; ++i) {
+            made.push_back(&table.obtain(nodes[i * stride], static_cast<int>(i)));
+            EXPECT_EQ(&table.obtain(nodes[i * stride], -1), made.back());
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            ASSERT_EQ(table.find(nodes[i * stride]), made[i]) << "stride " << stride << ", node " << i;
+            EXPECT_EQ(made[i]->number, static_cast<int>(i));
+        }
+        if (stride > 1) {
+            EXPECT_EQ(table.find(nodes[1]), nullptr);
+        }
+        const Node stranger;
+        EXPECT_EQ(table.find(stranger), nullptr);
+        const NodeTable<Node, Value> empty;
+        EXPECT_EQ(empty.find(stranger), nullptr);
+    }
+}
+
+} // namespace
+
+} // namespace velmora::notation
