@@ -3,6 +3,7 @@
 #include "platform/core/Event.h"
 
 #include <memory>
+#include <string>
 
 namespace velmora::notation {
 
@@ -13,6 +14,11 @@ struct EngravoEvent : Event {
 
     /// May be null.
     std::shared_ptr<ScoreModel> score;
+    bool bubbles = false;
+    bool cancelable = false;
+
+    /// For diagnostics.
+    std::string toString() const;
 };
 
 struct RenderProgressEvent : Event {

@@ -55,6 +55,20 @@ TEST_F(EngravoTest, RunsOneRenderAtATimeAndNoneWithoutAScore)
     EXPECT_FALSE(engine.locator().getViewByScore(*second));
 }
 
+TEST_F(EngravoTest, TellsOfANewScoreOnlyWhenItIsAnother)
+{
+    std::vector<std::string> texts;
+    scope.on(engine, EngravoEvent::SCORE_CHANGE, [&](const EngravoEvent& event) { texts.push_back(event.toString()); });
+    const auto piece = Sheet::read(score(note("C5")));
+    engine.setScore(piece);
+    engine.setScore(piece);
+    engine.setScore(nullptr);
+
+    EXPECT_THAT(texts, ElementsAre("[EngravoEvent type=scoreChange score=[ScoreModel systems=1] bubbles=false "
+                                   "cancelable=false]",
+                                   "[EngravoEvent type=scoreChange score=none bubbles=false cancelable=false]"));
+}
+
 TEST_F(EngravoTest, AnOldScoreLivesExactlyAsLongAsItsViewsAreKept)
 {
     engine.render(Sheet::read(THREE_SYSTEMS));

@@ -122,6 +122,20 @@ TEST(Signs, ClefChangesAreSmallAndComeBeforeWhatTheyGovern)
     EXPECT_THAT(trebles.at(1).right(), near(sheet.measure(1).x - ScoreAppearanceModel::THIN_LINE - 2));
 }
 
+TEST(Signs, AStaffThatEntersLateShowsItsSignsFromTheStart)
+{
+    const std::string time = "<time><beats>2</beats><beat-type>4</beat-type></time>";
+    Engraved sheet(note("C5", "half") + BAR + note("C5") + backup("quarter") + note("C3", "quarter", tag("staff", 2)),
+                   GRAND_STAFF + time);
+    const auto basses = sheet.glyphs(GlyphType::CLEF_BASS);
+
+    ASSERT_EQ(basses.size(), 1);
+    EXPECT_THAT(basses.at(0).left(), near(sheet.glyphs(GlyphType::CLEF_TREBLE).at(0).left()));
+    EXPECT_EQ(sheet.glyphs(GlyphType::TIME_2).size(), 2);
+    EXPECT_EQ(sheet.measure(0).rightMetaXCursor, 0);
+    EXPECT_EQ(sheet.measure(1).leftMetaXCursor, 0);
+}
+
 TEST(Signs, RepeatsStandAtTheirOwnEndOfTheMeasure)
 {
     Engraved sheet(

@@ -1,6 +1,6 @@
 #include "notation/render/engravers/signs/ChordSliceMetaEngraver.h"
 
-#include "notation/render/engravers/signs/SignEngravers.h"
+#include "notation/render/engravers/signs/MultiStaffEngravers.h"
 
 namespace velmora::notation {
 
@@ -19,7 +19,8 @@ void ChordSliceMetaEngraver::render()
     const double x = _sliceState.xCursor.max();
     double widest = 0;
     for (const StaffModel* staff : _score.staves()) {
-        if (const ChordModel* chord = _slice.getFirstChordByStaff(*staff); chord && chord->clefChanged) {
+        if (const ChordModel* chord = _slice.getFirstChordByStaff(*staff);
+            chord && announces(*chord, &ChordModel::clefChanged)) {
             const double width =
                 ClefEngraver(*this).render(_sliceView, *chord->clef, x, *staff, ClefEngraver::CUE_CLEF_SCALE);
             widest = std::max(widest, width + ELEMENT_SPACING);

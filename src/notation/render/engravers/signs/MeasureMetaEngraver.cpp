@@ -10,9 +10,6 @@ constexpr double ELEMENT_SPACING = 7;
 constexpr double CLEF_BEFORE_BARLINE_SPACING = 2;
 constexpr double ELEMENT_AFTER_BARLINE_SPACING = 5;
 
-constexpr bool ALL_STAVES = false;
-constexpr bool CHANGED_ONLY = true;
-
 double withSpacing(double width)
 {
     return width > 0 ? width + ELEMENT_SPACING : 0;
@@ -60,22 +57,22 @@ void MeasureMetaEngraver::drawSystemStart(const MeasureSliceModel& measure)
     DisplayNode& meta = *state.getLeftMeta(&_systemView);
     double& x = state.leftMetaXCursor;
     x += ELEMENT_SPACING;
-    x += withSpacing(_clefs.render(meta, ALL_STAVES, measure, x));
-    x += withSpacing(_keys.render(meta, ALL_STAVES, measure, x));
-    x += withSpacing(_times.render(meta, CHANGED_ONLY, measure, x));
+    x += withSpacing(_clefs.render(meta, SignsShown::ALL, measure, x));
+    x += withSpacing(_keys.render(meta, SignsShown::ALL, measure, x));
+    x += withSpacing(_times.render(meta, SignsShown::OPENING, measure, x));
     x -= ELEMENT_SPACING;
 }
 
 void MeasureMetaEngraver::drawChangesAfterBarline(const MeasureSliceModel& measure)
 {
-    if (!measure.keyChanged() && !measure.timeChanged())
+    if (!opensWithChange(measure, &ChordModel::keySigChanged) && !opensWithChange(measure, &ChordModel::timeSigChanged))
         return;
     MeasureSliceState& state = stateOf(measure);
     DisplayNode& meta = *state.getLeftMeta(&_systemView);
     double& x = state.leftMetaXCursor;
     x += ELEMENT_AFTER_BARLINE_SPACING;
-    x += withSpacing(_keys.render(meta, CHANGED_ONLY, measure, x));
-    x += withSpacing(_times.render(meta, CHANGED_ONLY, measure, x));
+    x += withSpacing(_keys.render(meta, SignsShown::CHANGED, measure, x));
+    x += withSpacing(_times.render(meta, SignsShown::CHANGED, measure, x));
     x -= ELEMENT_SPACING;
 }
 
@@ -92,24 +89,24 @@ void MeasureMetaEngraver::drawLeftBarline(const MeasureSliceModel& measure)
 
 void MeasureMetaEngraver::drawCueClefs(const MeasureSliceModel& measure, const MeasureSliceModel& next)
 {
-    if (!next.clefChanged())
+    if (!opensWithChange(next, &ChordModel::clefChanged))
         return;
     MeasureSliceState& state = stateOf(measure);
     double& x = state.rightMetaXCursor;
-    x += _clefs.render(*state.getRightMeta(&_systemView), CHANGED_ONLY, next, x, ClefEngraver::CUE_CLEF_SCALE) +
+    x += _clefs.render(*state.getRightMeta(&_systemView), SignsShown::CHANGED, next, x, ClefEngraver::CUE_CLEF_SCALE) +
          CLEF_BEFORE_BARLINE_SPACING;
 }
 
 void MeasureMetaEngraver::drawCourtesySignatures(const MeasureSliceModel& measure, const MeasureSliceModel& next)
 {
-    if (!next.keyChanged() && !next.timeChanged())
+    if (!opensWithChange(next, &ChordModel::keySigChanged) && !opensWithChange(next, &ChordModel::timeSigChanged))
         return;
     MeasureSliceState& state = stateOf(measure);
     DisplayNode& meta = *state.getRightMeta(&_systemView);
     double& x = state.rightMetaXCursor;
     x += drawEndBarlines(measure) + ELEMENT_AFTER_BARLINE_SPACING;
-    x += _keys.render(meta, CHANGED_ONLY, next, x);
-    x += _times.render(meta, CHANGED_ONLY, next, x);
+    x += _keys.render(meta, SignsShown::CHANGED, next, x);
+    x += _times.render(meta, SignsShown::CHANGED, next, x);
 }
 
 double MeasureMetaEngraver::drawEndBarlines(const MeasureSliceModel& measure)
