@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <iostream>
 #include <set>
 #include <stdexcept>
 #include <thread>
@@ -61,6 +62,9 @@ constexpr int MELODY_FOLLOW_STEP = 3;
 constexpr int MELODY_PERFORM_STEP = 5;
 constexpr int MELODY_SEGMENT = 103;
 constexpr int RIGHT_HAND = 1;
+constexpr double MELODY_TEMPO = 100;
+
+const QString TAKE_BEGINS = "The take begins";
 
 /// The middles of the runs of at least 40 pixels of that colour down a column of the screen.
 std::vector<int> bandsDown(const QImage& column, const QColor& colour, int tolerance)
@@ -108,8 +112,8 @@ QString readText(const QString& path)
 
 } // namespace
 
-Journey::Journey(const Programs& programs, const VirtualScreen& screen, VirtualKeyboard& keyboard)
-    : _programs(programs), _screen(screen), _keyboard(keyboard), _storage(_root.filePath("storage")),
+Journey::Journey(const Programs& programs, const VirtualScreen& screen)
+    : _programs(programs), _screen(screen), _keyboard(std::in_place), _storage(_root.filePath("storage")),
       _accounts(_root.filePath("accounts"))
 {
     if (!_root.isValid())
@@ -169,6 +173,7 @@ std::vector<Journey::Stage> Journey::stages()
                        "the offline take to reach the service");
              closeApplication();
          }},
+        {"the keyboard unplugged during a take", [this] { unplugDuringATake(); }},
     };
 }
 
@@ -335,31 +340,34 @@ void Journey::waitForScore() const
         "the score");
 }
 
-void Journey::playTake()
+std::chrono::system_clock::time_point Journey::startTake()
 {
     waitForScore();
-    const QString score = _storage.filePath("assets/Lesson-1/right.musicxml");
-    const std::vector<Stroke> strokes = readStrokes(score.toStdString(), RIGHT_HAND, 100);
-    const int logged = log().count("The take begins");
+    const int logged = log().count(TAKE_BEGINS);
     _screen.click(Spot::PLAY);
-    waitUntil([&] { return log().count("The take begins") > logged; }, "the count-in", 30s);
+    waitUntil([&] { return log().count(TAKE_BEGINS) > logged; }, "the count-in", 30s);
 
     // The log gives the time to the millisecond at which the take's clock started.
     const QStringList lines = log().split('\n');
     const QString begins = *std::ranges::find_if(lines | std::views::reverse,
-                                                 [](const QString& line) { return line.contains("The take begins"); });
+                                                 [](const QString& line) { return line.contains(TAKE_BEGINS); });
     const QDateTime started = QDateTime::fromString(begins.left(23), "yyyy-MM-dd hh:mm:ss.zzz");
     if (!started.isValid())
         throw std::runtime_error("The take's start has no time: " + begins.toStdString());
-    const std::chrono::system_clock::time_point zero{std::chrono::milliseconds(started.toMSecsSinceEpoch())};
+    return std::chrono::system_clock::time_point(std::chrono::milliseconds(started.toMSecsSinceEpoch()));
+}
 
+void Journey::playMelody(std::chrono::system_clock::time_point zero, double share)
+{
+    const QString score = _storage.filePath("assets/Lesson-1/right.musicxml");
+    const std::vector<Stroke> strokes = readStrokes(score.toStdString(), RIGHT_HAND, MELODY_TEMPO);
     struct Touch {
         std::chrono::system_clock::time_point at;
         int pitch;
         bool isPress;
     };
     std::vector<Touch> touches;
-    for (const Stroke& stroke : strokes) {
+    for (const Stroke& stroke : strokes | std::views::take(std::lround(strokes.size() * share))) {
         touches.push_back({zero + stroke.at, stroke.pitch, true});
         touches.push_back({zero + stroke.at + stroke.length * 4 / 5, stroke.pitch, false});
     }
@@ -367,10 +375,37 @@ void Journey::playTake()
     for (const Touch& touch : touches) {
         std::this_thread::sleep_until(touch.at);
         if (touch.isPress)
-            _keyboard.press(touch.pitch);
+            _keyboard->press(touch.pitch);
         else
-            _keyboard.release(touch.pitch);
+            _keyboard->release(touch.pitch);
     }
+}
+
+void Journey::playTake()
+{
+    playMelody(startTake());
+}
+
+void Journey::closeResults()
+{
+    clickWhen(
+        Spot::RESULTS_OK, [&] { return looksLike(_screen.pixel(Spot::RESULTS_OK), ACCENT); }, "the OK button");
+    waitUntil([&] { return !looksLike(_screen.pixel(Spot::RESULTS_OK), ACCENT); }, "the results to close");
+}
+
+void Journey::unplugDuringATake()
+{
+    startApplication();
+    signInAgain();
+    openLesson();
+    goToStep(MELODY_PERFORM_STEP);
+    const int records = serviceRecords();
+    playMelody(startTake(), 0.5);
+    _keyboard.reset();
+    waitUntil([&] { return serviceRecords() > records; }, "the take at the service");
+    closeResults();
+    _keyboard.emplace();
+    closeApplication();
 }
 
 void Journey::perform()
@@ -418,7 +453,7 @@ void Journey::waitUntil(const std::function<bool()>& condition, const QString& w
 {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (!condition()) {
-        if (_application.state() == QProcess::NotRunning && _application.exitCode() != 0)
+        if (_application.state() == QProcess::NotRunning)
             throw std::runtime_error("velmora ended while waiting for " + what.toStdString());
         if (std::chrono::steady_clock::now() > deadline)
             throw std::runtime_error("Waited in vain for " + what.toStdString());
@@ -496,6 +531,12 @@ bool Journey::serviceHolds(const QString& uuid) const
 {
     const QJsonArray records = account()["progress"].toObject()["records"].toArray();
     return std::ranges::any_of(records, [&](const QJsonValue& record) { return record.toString().endsWith(uuid); });
+}
+
+void Journey::keepFiles()
+{
+    _root.setAutoRemove(false);
+    std::cout << "The programs' files are kept in " << _root.path().toStdString() << std::endl;
 }
 
 void Journey::keepPicture(const QString& name) const

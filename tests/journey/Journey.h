@@ -1,6 +1,7 @@
 #pragma once
 
 #include "journey/VirtualScreen.h"
+#include "sound/VirtualKeyboard.h"
 
 #include <QDir>
 #include <QJsonObject>
@@ -10,10 +11,6 @@
 #include <chrono>
 #include <functional>
 #include <optional>
-
-namespace velmora {
-class VirtualKeyboard;
-}
 
 namespace velmora::journey {
 
@@ -36,12 +33,15 @@ public:
         std::function<void()> run;
     };
 
-    Journey(const Programs& programs, const VirtualScreen& screen, VirtualKeyboard& keyboard);
+    /// Plugs in a keyboard. A sound system must be running.
+    Journey(const Programs& programs, const VirtualScreen& screen);
     ~Journey();
 
     std::vector<Stage> stages();
     /// Saves what the screen shows, if pictures are kept.
     void keepPicture(const QString& name) const;
+    /// Leaves the storage, the service's data and the programs' output behind, for a look after a failure.
+    void keepFiles();
 
 private:
     void startService();
@@ -65,7 +65,13 @@ private:
     void clickWhen(QPoint point, const std::function<bool()>& isReady, const QString& what) const;
     void goToStep(int step);
     void waitForScore() const;
+    /// Starts a take and returns the moment its clock started.
+    std::chrono::system_clock::time_point startTake();
+    /// Plays that share of the melody's keys in time.
+    void playMelody(std::chrono::system_clock::time_point zero, double share = 1);
     void playTake();
+    void closeResults();
+    void unplugDuringATake();
 
     /// The application's log since it last started.
     QString log() const;
@@ -79,7 +85,7 @@ private:
 
     Programs _programs;
     const VirtualScreen& _screen;
-    VirtualKeyboard& _keyboard;
+    std::optional<VirtualKeyboard> _keyboard;
     QTemporaryDir _root;
     QDir _storage;
     QDir _accounts;

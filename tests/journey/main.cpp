@@ -1,6 +1,5 @@
 #include "journey/Journey.h"
 #include "sound/JackServer.h"
-#include "sound/VirtualKeyboard.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -23,8 +22,7 @@ struct Tally {
 void travel(const Programs& programs, const VirtualScreen& screen, int round, Tally& tally)
 {
     const JackServer sound;
-    VirtualKeyboard keyboard;
-    Journey journey(programs, screen, keyboard);
+    Journey journey(programs, screen);
     const std::vector<Journey::Stage> stages = journey.stages();
     for (std::size_t index = 0; index < stages.size(); ++index) {
         QElapsedTimer timer;
@@ -37,6 +35,7 @@ void travel(const Programs& programs, const VirtualScreen& screen, int round, Ta
         } catch (const std::exception& error) {
             std::cout << "FAILED " << round << ": " << stages[index].name << ": " << error.what() << std::endl;
             journey.keepPicture(QString("failed-%1-%2").arg(round).arg(index + 1));
+            journey.keepFiles();
             tally.failed += static_cast<int>(stages.size() - index);
             return;
         }
