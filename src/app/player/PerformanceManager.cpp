@@ -6,6 +6,7 @@
 #include "app/data/events/EngravoEvents.h"
 #include "app/data/events/LessonPlayerEvents.h"
 #include "app/data/events/PerformanceEvents.h"
+#include "app/data/log/VelmoraLogger.h"
 #include "app/data/settings/LocalSettingService.h"
 
 namespace velmora {
@@ -57,6 +58,7 @@ void PerformanceManager::onCountInComplete()
         return;
     // A listener may stop the take.
     const PerformanceInfo info = *_performanceInfo;
+    VelmoraLogger::log("The take begins");
     _midi.startWavTracks(_accompanimentTrackIndexes);
     _bus.dispatch(EngravoPlayEvent::PLAY);
     _bus.dispatch(LessonPlayerEvent::ENABLE_PLAY_BUTTON);
