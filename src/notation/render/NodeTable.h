@@ -16,28 +16,22 @@ namespace velmora::notation {
 template <typename Node, typename Value>
 class NodeTable {
 public:
-    const Value* find(const Node& node) const
-    {
-        if (_slots.empty())
-            return nullptr;
-        for (std::size_t index = firstSlotOf(node);; index = (index + 1) & mask()) {
-            const Slot& slot = _slots[index];
-            if (slot.node == &node)
-                return slot.value;
-            if (!slot.node)
-                return nullptr;
-        }
-    }
+    const Value* find(const Node& node) const { return _slots.empty() ? nullptr : slotOf(node).value; }
 
     /// The node's value, made from `arguments` if it has none yet.
     Value& obtain(const Node& node, auto&&... arguments)
     {
-        if (const Value* known = find(node))
-            return const_cast<Value&>(*known);
-        if (2 * (_values.size() + 1) > _slots.size())
+        if (_slots.empty())
             grow();
+        Slot* slot = &slotOf(node);
+        if (slot->node)
+            return *slot->value;
+        if (2 * (_values.size() + 1) > _slots.size()) {
+            grow();
+            slot = &slotOf(node);
+        }
         Value& value = _values.emplace_back(std::forward<decltype(arguments)>(arguments)...);
-        place({&node, &value});
+        *slot = {&node, &value};
         return value;
     }
 
@@ -63,13 +57,15 @@ private:
         return (spread + place % PLACES_PER_RUN) & mask();
     }
 
-    void place(Slot entry)
+    /// The node's slot, or the free one where it belongs. The table must have slots.
+    const Slot& slotOf(const Node& node) const
     {
-        std::size_t index = firstSlotOf(*entry.node);
-        while (_slots[index].node)
+        std::size_t index = firstSlotOf(node);
+        while (_slots[index].node && _slots[index].node != &node)
             index = (index + 1) & mask();
-        _slots[index] = entry;
+        return _slots[index];
     }
+    Slot& slotOf(const Node& node) { return const_cast<Slot&>(std::as_const(*this).slotOf(node)); }
 
     /// Keeps at least half the slots free, so that a search ends soon at an empty one.
     void grow()
@@ -79,7 +75,7 @@ private:
         _shift = 64 - std::countr_zero(size);
         for (const Slot& entry : old)
             if (entry.node)
-                place(entry);
+                slotOf(*entry.node) = entry;
     }
 
     std::vector<Slot> _slots;
