@@ -57,7 +57,8 @@ TEST(ScoreStructure, SharesLayoutsUntilAPrintGivesItsOwn)
     EXPECT_THAT(*score->systems[1]->systemLayout, FieldsAre(0, 18.75, 100, 70));
     EXPECT_EQ(score->measures()[2]->partNameDisplay->displayText->text, "Section: Intro");
     EXPECT_EQ(score->appearance.harmonyFont.fontSize(), 20);
-    EXPECT_EQ(score->appearance.beamLineThickness, 3.125);
+    // Five tenths, at 0.625 pixels a tenth.
+    EXPECT_EQ(score->appearance.beamLineThickness, 5 * 0.625);
     EXPECT_EQ(score->appearance.cueNotePercentSize, 0.6);
 }
 
