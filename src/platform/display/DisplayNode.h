@@ -3,6 +3,7 @@
 #include "platform/core/EventDispatcher.h"
 #include "platform/display/DisplayEvents.h"
 #include "platform/display/Graphics.h"
+#include "platform/display/NodeMemory.h"
 
 #include <QTransform>
 #include <QVarLengthArray>
@@ -14,7 +15,16 @@
 
 namespace velmora {
 
+class DisplayNode;
 class Stage;
+
+/// Makes a node in the `NodeMemory` in use in this thread, or else on the heap.
+template <std::derived_from<DisplayNode> Node>
+std::shared_ptr<Node> makeNode(auto&&... arguments)
+{
+    return std::allocate_shared<Node>(std::pmr::polymorphic_allocator<Node>(&NodeMemory::forNodes()),
+                                      std::forward<decltype(arguments)>(arguments)...);
+}
 
 /// Which presses a node answers for.
 enum class PointerMode : std::uint8_t {
@@ -27,7 +37,7 @@ enum class PointerMode : std::uint8_t {
 };
 
 /// A node of the retained 2D tree: its own drawing, and above that its children, first to last. Nodes are made with
-/// `std::make_shared`; a parent shares the ownership of its children. y grows downward.
+/// `makeNode` or `std::make_shared`; a parent shares the ownership of its children. y grows downward.
 class DisplayNode : public EventDispatcher, public std::enable_shared_from_this<DisplayNode> {
 public:
     DisplayNode();
@@ -52,7 +62,7 @@ public:
     template <std::derived_from<DisplayNode> Node = DisplayNode>
     Node& emplaceChild(auto&&... arguments)
     {
-        return addChild(std::make_shared<Node>(std::forward<decltype(arguments)>(arguments)...));
+        return addChild(makeNode<Node>(std::forward<decltype(arguments)>(arguments)...));
     }
 
     void addChildAt(std::shared_ptr<DisplayNode> child, std::size_t index);

@@ -23,7 +23,7 @@ public:
         for (qsizetype start = 0; start < run.text.size();) {
             const qsizetype space = std::isfinite(_wrapWidth) ? run.text.indexOf(' ', start) : -1;
             const qsizetype end = space < 0 ? run.text.size() : space + 1;
-            addWord(std::make_shared<TextLine>(run.text.sliced(start, end - start), style), run.baselineShift);
+            addWord(makeNode<TextLine>(run.text.sliced(start, end - start), style), run.baselineShift);
             start = end;
         }
     }

@@ -17,7 +17,7 @@ std::shared_ptr<Glyph> MaestroGlyphLib::getGlyph(GlyphType::Name name) const
     const auto found = _glyphByType.find(name);
     if (found == _glyphByType.end())
         throw std::runtime_error("Glyph " + std::string(name) + " not found.");
-    auto glyph = std::make_shared<Glyph>(found->first, found->second);
+    auto glyph = makeNode<Glyph>(found->first, found->second);
     glyph->setScale(_scale);
     return glyph;
 }
@@ -25,13 +25,13 @@ std::shared_ptr<Glyph> MaestroGlyphLib::getGlyph(GlyphType::Name name) const
 std::shared_ptr<TextLine> MaestroGlyphLib::getTextLine(const QString& text, TextStyle style) const
 {
     style.family = SERIF_FAMILY;
-    return std::make_shared<TextLine>(text, std::move(style));
+    return makeNode<TextLine>(text, std::move(style));
 }
 
 std::shared_ptr<TextFlow> MaestroGlyphLib::getTextFlow(const QString& markup, TextStyle style, double wrapWidth) const
 {
     style.color.setAlpha(255);
-    return std::make_shared<TextFlow>(markup, std::move(style), wrapWidth);
+    return makeNode<TextFlow>(markup, std::move(style), wrapWidth);
 }
 
 } // namespace velmora::notation

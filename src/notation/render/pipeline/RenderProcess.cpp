@@ -59,6 +59,7 @@ void RenderProcess::perform(RenderEvent::Type task, Mediator& mediator)
 {
     const Clock& clock = Clock::current();
     const double start = clock.now();
+    const NodeMemory::Use viewMemory(*_viewMemory);
     mediator.handle(task);
     if (const Millis elapsed(clock.now() - start); elapsed > _max) {
         _max = elapsed;

@@ -4,6 +4,7 @@
 #include "notation/render/pipeline/GreenThread.h"
 #include "notation/render/pipeline/Mediator.h"
 #include "notation/render/pipeline/RenderMap.h"
+#include "platform/display/NodeMemory.h"
 
 #include <deque>
 
@@ -37,6 +38,8 @@ private:
 
     /// Score, system, chord slice: as far down as the walk is.
     std::deque<Level> _levels;
+    /// Of the views that the tasks make, which outlive the process.
+    NodeMemory::Handle _viewMemory = NodeMemory::make();
     Millis _max{0};
     std::string_view _maxTask;
 };

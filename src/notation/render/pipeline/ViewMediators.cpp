@@ -59,7 +59,7 @@ void ScoreMediator::handle(RenderEvent::Type task)
 void ScoreMediator::addSystems()
 {
     for (SystemModel* system : _view->model().systems) {
-        const auto view = std::make_shared<SystemView>(*system);
+        const auto view = makeNode<SystemView>(*system);
         view->setX(_view->model().appearance.pageLayout.pageLeftMargin);
         _locator.setViewBySystem(view, *system);
         _view->addChild(view);
@@ -119,7 +119,7 @@ void SystemMediator::addChordSlices()
 {
     for (const MeasureSliceModel* measure : _view->model().measureSlices) {
         for (ChordSliceModel* slice : measure->chordSlices) {
-            const auto view = std::make_shared<ChordSliceView>(*slice);
+            const auto view = makeNode<ChordSliceView>(*slice);
             _locator.setViewByChordSlice(view, *slice);
             _view->addChild(view);
         }

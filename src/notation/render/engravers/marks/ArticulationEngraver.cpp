@@ -119,7 +119,7 @@ void ArticulationEngraver::stack(const ChordModel& chord, const std::shared_ptr<
 
 std::shared_ptr<DisplayNode> ArticulationEngraver::standing(GlyphType::Name name) const
 {
-    auto holder = std::make_shared<DisplayNode>();
+    auto holder = makeNode<DisplayNode>();
     Glyph& glyph = holder->addChild(_glyphLib.getGlyph(name));
     glyph.setY(-glyph.height() / 2);
     return holder;

@@ -70,7 +70,7 @@ AccidentalEngraver::AccidentalColumns AccidentalEngraver::assignColumns(std::vec
 
 std::shared_ptr<DisplayNode> AccidentalEngraver::drawColumns(const AccidentalColumns& columns) const
 {
-    auto group = std::make_shared<DisplayNode>();
+    auto group = makeNode<DisplayNode>();
     double x = 0;
     for (auto column = columns.rbegin(); column != columns.rend(); ++column) {
         const std::size_t first = group->children().size();

@@ -150,7 +150,7 @@ void NoteEngraver::placeColumn(const Column& column, double padding)
 const NoteView& NoteEngraver::placeNote(NoteModel& note)
 {
     const ChordModel& chord = *note.chord;
-    const auto view = std::make_shared<NoteView>(note);
+    const auto view = makeNode<NoteView>(note);
     view->addChild(note.isGrace ? _glyphLib.getGlyph(hasStemUp(chord) ? GlyphType::GRACE_UP : GlyphType::GRACE_DOWN)
                                 : _glyphLib.getGlyphForNoteType(note.type));
     const double line = note.line();

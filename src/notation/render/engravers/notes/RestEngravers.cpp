@@ -37,7 +37,7 @@ void PartialMeasureRestEngraver::render()
 void PartialMeasureRestEngraver::drawRest(NoteModel& rest)
 {
     const StaffModel& staff = *rest.chord->staff;
-    const auto view = std::make_shared<NoteView>(rest);
+    const auto view = makeNode<NoteView>(rest);
     view->addChild(_glyphLib.getGlyphForRestType(rest.type));
     placeFromLeft(*view, _sliceState.xAnchor, lineY(staff, rest.line()));
     RestEngraverHelper::drawLegerLine(_sliceView, _appearance.legerLineThickness, rest, *view);

@@ -50,7 +50,7 @@ std::shared_ptr<DisplayNode> StemAndFlagEngraver::makeFlags(int count) const
     if (count <= 2)
         return _glyphLib.getGlyph(count == 1 ? GlyphType::FLAG_8TH_LONG_UP : GlyphType::FLAG_16TH_MEDIUM_UP);
 
-    auto stack = std::make_shared<DisplayNode>();
+    auto stack = makeNode<DisplayNode>();
     stack->addChild(_glyphLib.getGlyph(GlyphType::FLAG_16TH_LONG_UP)).setY((count - 2) * flagSpacing());
     for (int i = 0; i < count - 2; ++i)
         stack->addChild(_glyphLib.getGlyph(GlyphType::FLAG_8TH_SHORT_UP)).setY(i * flagSpacing());

@@ -98,7 +98,7 @@ double TimeSigEngraver::render(DisplayNode& target, const TimeModel& time, doubl
 
 std::shared_ptr<DisplayNode> TimeSigEngraver::makeNumber(int number) const
 {
-    auto digits = std::make_shared<DisplayNode>();
+    auto digits = makeNode<DisplayNode>();
     double width = 0;
     for (const char digit : numberText(number)) {
         const auto glyph = _glyphLib.getGlyph(std::string("Time") + digit + "Glyph");
