@@ -93,8 +93,8 @@ private:
     std::mutex _logMutex;
     std::deque<std::string> _unreportedLog;
     Mixer _mixer;
-    JackWatch _jack;
-    MidiPorts<RtMidiOut> _midiOutputs;
+    JackWatch _jack{[this](std::string line) { log(std::move(line)); }};
+    MidiPorts<RtMidiOut> _midiOutputs{[this](std::string line) { log(std::move(line)); }};
 
     // Each of these has a thread that uses what is declared before it.
     Doorbell _doorbell;
@@ -102,7 +102,8 @@ private:
     Ticker _fileWorker{25ms, [this] { _mixer.serveFiles(); }};
     AudioOutput _output{[this](std::span<Frame> block) { render(block); },
                         [this](std::string line) { log(std::move(line)); }};
-    MidiInput _input{[this](KeyMessage message) { hearInput(message); }};
+    MidiInput _input{[this](KeyMessage message) { hearInput(message); },
+                     [this](std::string line) { log(std::move(line)); }};
 };
 
 void SoundEngine::logFailure(std::string_view activity, auto&& work)
