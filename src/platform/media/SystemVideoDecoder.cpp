@@ -18,10 +18,11 @@ SystemVideoDecoder::SystemVideoDecoder()
     _player.setVideoSink(&_pictures);
     QObject::connect(&_pictures, &QVideoSink::videoFrameChanged, &_player, [this](const QVideoFrame& picture) {
         // An empty frame comes at the end, where the last picture should stay.
-        if (!picture.isValid() || _player.source().isEmpty())
+        if (!picture.isValid() || _player.source().isEmpty() || isResuming())
             return;
         _awaitedPicture.end();
         _retriesLeft = 0;
+        _hasShownPicture = true;
         reportLater(VideoDecoderEvent::PICTURE, picture);
     });
     QObject::connect(&_player, &QMediaPlayer::durationChanged, [this](qint64 millis) {
@@ -31,6 +32,8 @@ SystemVideoDecoder::SystemVideoDecoder()
     QObject::connect(&_player, &QMediaPlayer::mediaStatusChanged, [this](QMediaPlayer::MediaStatus status) {
         if (status == QMediaPlayer::EndOfMedia)
             reportLater(VideoDecoderEvent::ENDED);
+        else if (_resumeAt && status == QMediaPlayer::LoadedMedia)
+            _player.setPosition(*_resumeAt);
     });
     QObject::connect(&_player, &QMediaPlayer::errorOccurred, [this](QMediaPlayer::Error, const QString& reason) {
         _reports.after(0ms, [this, reason] { onError(reason); });
@@ -45,6 +48,8 @@ SystemVideoDecoder::~SystemVideoDecoder()
 
 void SystemVideoDecoder::open(const QString& file)
 {
+    // The sound server may be back.
+    _player.setAudioOutput(&_sound);
     _retriesLeft = 2;
     _shouldPlay = false;
     load(QUrl::fromLocalFile(file));
@@ -62,13 +67,25 @@ void SystemVideoDecoder::onError(const QString& reason)
 {
     if (_retriesLeft-- > 0)
         load(_player.source());
+    else if (_hasShownPicture && _player.audioOutput())
+        playOnSilently();
     else
         dispatch(VideoDecoderEvent::FAILED, {.reason = reason});
+}
+
+void SystemVideoDecoder::playOnSilently()
+{
+    const qint64 position = _player.position();
+    _player.setAudioOutput(nullptr);
+    load(_player.source());
+    _resumeAt = position;
 }
 
 void SystemVideoDecoder::close()
 {
     _player.setSource({});
+    _hasShownPicture = false;
+    _resumeAt.reset();
     _awaitedPicture.end();
     _reports.clear();
 }
@@ -103,9 +120,16 @@ void SystemVideoDecoder::insistOnPicture()
     });
 }
 
+bool SystemVideoDecoder::isResuming()
+{
+    if (_resumeAt && _player.position() >= *_resumeAt)
+        _resumeAt.reset();
+    return _resumeAt.has_value();
+}
+
 double SystemVideoDecoder::position() const
 {
-    return secondsOf(_player.position());
+    return secondsOf(std::max(_resumeAt.value_or(0), _player.position()));
 }
 
 double SystemVideoDecoder::duration() const
