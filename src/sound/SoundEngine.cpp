@@ -6,6 +6,7 @@
 #include "sound/devices/AudioOutput.h"
 #include "sound/devices/JackWatch.h"
 #include "sound/devices/MidiInput.h"
+#include "sound/devices/SoundServer.h"
 #include "sound/mixer/Mixer.h"
 
 #include <deque>
@@ -323,6 +324,11 @@ ClickPlayer::Map SoundEngine::clickMapIn(const Arguments& arguments)
 std::unique_ptr<NativeModule> startSoundEngine(NativeModule::Wake wake)
 {
     return std::make_unique<SoundEngine>(std::move(wake));
+}
+
+bool soundServersAnswer()
+{
+    return SoundServer::jack().answers() && SoundServer::of(RtAudio::LINUX_PULSE)->answers();
 }
 
 } // namespace velmora::sound

@@ -200,6 +200,7 @@ TEST(SoundEngine, StartsWithoutSoundWhenItsServerDoesNotAnswer)
     const JackServer server;
     server.pause();
     Engine engine;
+    EXPECT_FALSE(soundServersAnswer());
     EXPECT_TRUE(engine.logs("The JACK server has not answered"));
     EXPECT_TRUE(engine.logs("No audio device was found; going on without sound"));
     EXPECT_EQ(engine.text("getAudioDeviceName", {0.0}), "No audio device");

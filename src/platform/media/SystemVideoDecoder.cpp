@@ -10,11 +10,17 @@ double secondsOf(qint64 millis)
     return static_cast<double>(millis) / 1000;
 }
 
+std::function<bool()>& soundCheck()
+{
+    static std::function<bool()> check = [] { return true; };
+    return check;
+}
+
 } // namespace
 
 SystemVideoDecoder::SystemVideoDecoder()
 {
-    _player.setAudioOutput(&_sound);
+    attachSound();
     _player.setVideoSink(&_pictures);
     QObject::connect(&_pictures, &QVideoSink::videoFrameChanged, &_player, [this](const QVideoFrame& picture) {
         // An empty frame comes at the end, where the last picture should stay.
@@ -46,10 +52,20 @@ SystemVideoDecoder::~SystemVideoDecoder()
     _player.disconnect();
 }
 
+void SystemVideoDecoder::setSoundCheck(std::function<bool()> check)
+{
+    soundCheck() = std::move(check);
+}
+
+void SystemVideoDecoder::attachSound()
+{
+    _player.setAudioOutput(soundCheck()() ? &_sound : nullptr);
+}
+
 void SystemVideoDecoder::open(const QString& file)
 {
     // The sound server may be back.
-    _player.setAudioOutput(&_sound);
+    attachSound();
     _retriesLeft = 2;
     _shouldPlay = false;
     load(QUrl::fromLocalFile(file));

@@ -15,6 +15,10 @@ public:
     SystemVideoDecoder();
     ~SystemVideoDecoder() override;
 
+    /// Tells whether the system's sound answers. Giving a video its sound opens the system's output on this thread,
+    /// which would wait for ever on a sound server that does not, so a video then plays without.
+    static void setSoundCheck(std::function<bool()> check);
+
     void open(const QString& file) override;
     void close() override;
 
@@ -27,6 +31,7 @@ public:
     double duration() const override;
 
 private:
+    void attachSound();
     void load(const QUrl& file);
     /// Qt reports from inside its own calls, which it fails if they take long or are told to do something else.
     void reportLater(VideoDecoderEvent::Type type, const QVideoFrame& picture = {});

@@ -35,5 +35,20 @@ TEST(SystemVideoDecoder, PlaysOnFromWhereItWasWhenItsSoundServerGoes)
     EXPECT_TRUE(eventually([&] { return pictures > 10; }));
 }
 
+TEST(SystemVideoDecoder, PlaysWithoutSoundWhileTheSoundServerDoesNotAnswer)
+{
+    const JackServer server;
+    server.pause();
+    SystemVideoDecoder::setSoundCheck([] { return false; });
+    SystemVideoDecoder decoder;
+    Scope scope;
+    int pictures = 0;
+    scope.on(decoder, VideoDecoderEvent::PICTURE, [&] { ++pictures; });
+    decoder.open(VELMORA_DEMO_DIR "/amazing-grace/both.flv");
+    decoder.play();
+    EXPECT_TRUE(eventually([&] { return pictures > 10 && decoder.position() > 1; }));
+    server.resume();
+}
+
 } // namespace
 } // namespace velmora
