@@ -18,7 +18,7 @@ namespace velmora::sound {
 /// The server behind a sound system's library, which may stop answering: a JACK server that waits for a client
 /// that will never come leaves every other client waiting too. A call into the library waits at most `PATIENCE`;
 /// one that has not returned by then is left behind on a thread of its own. It may hold the library's locks, so a
-/// server that has not answered once is not asked again while the process lives. Called on one thread.
+/// server that has not answered once is not asked again while the process lives.
 class SoundServer {
 public:
     static constexpr std::chrono::seconds PATIENCE{3};
