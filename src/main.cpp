@@ -5,6 +5,7 @@
 #include "app/shell/startup/VersionInfo.h"
 #include "platform/device/SystemClock.h"
 #include "platform/io/Conversions.h"
+#include "platform/media/SystemVideoDecoder.h"
 #include "platform/ui/QuickFileDialogs.h"
 #include "sound/SoundEngine.h"
 
@@ -47,6 +48,7 @@ int run(int argc, char** argv, const Configuration& configuration)
     });
     NativeBridge bridge;
     bridge.install(VelmoraJUCE::EXTENSION_ID, sound::startSoundEngine);
+    SystemVideoDecoder::setSoundCheck(sound::soundServersAnswer);
 
     Velmora view;
     ViewWindow window(view);

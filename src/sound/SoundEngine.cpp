@@ -6,6 +6,7 @@
 #include "sound/devices/AudioOutput.h"
 #include "sound/devices/JackWatch.h"
 #include "sound/devices/MidiInput.h"
+#include "sound/devices/SoundServer.h"
 #include "sound/mixer/Mixer.h"
 
 #include <deque>
@@ -93,8 +94,8 @@ private:
     std::mutex _logMutex;
     std::deque<std::string> _unreportedLog;
     Mixer _mixer;
-    JackWatch _jack;
-    MidiPorts<RtMidiOut> _midiOutputs;
+    JackWatch _jack{[this](std::string line) { log(std::move(line)); }};
+    MidiPorts<RtMidiOut> _midiOutputs{[this](std::string line) { log(std::move(line)); }};
 
     // Each of these has a thread that uses what is declared before it.
     Doorbell _doorbell;
@@ -102,7 +103,8 @@ private:
     Ticker _fileWorker{25ms, [this] { _mixer.serveFiles(); }};
     AudioOutput _output{[this](std::span<Frame> block) { render(block); },
                         [this](std::string line) { log(std::move(line)); }};
-    MidiInput _input{[this](KeyMessage message) { hearInput(message); }};
+    MidiInput _input{[this](KeyMessage message) { hearInput(message); },
+                     [this](std::string line) { log(std::move(line)); }};
 };
 
 void SoundEngine::logFailure(std::string_view activity, auto&& work)
@@ -322,6 +324,11 @@ ClickPlayer::Map SoundEngine::clickMapIn(const Arguments& arguments)
 std::unique_ptr<NativeModule> startSoundEngine(NativeModule::Wake wake)
 {
     return std::make_unique<SoundEngine>(std::move(wake));
+}
+
+bool soundServersAnswer()
+{
+    return SoundServer::jack().answers() && SoundServer::of(RtAudio::LINUX_PULSE)->answers();
 }
 
 } // namespace velmora::sound

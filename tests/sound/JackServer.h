@@ -44,9 +44,14 @@ public:
         if (_process <= 0)
             return;
         kill(_process, SIGTERM);
+        resume();
         waitpid(_process, nullptr, 0);
         _process = 0;
     }
+
+    /// Makes the server stop answering, as it does when it waits for a client that will never come.
+    void pause() const { kill(_process, SIGSTOP); }
+    void resume() const { kill(_process, SIGCONT); }
 
 private:
     static constexpr const char* NAME = "velmora-test";

@@ -7,6 +7,7 @@
 #include "sound/OutputProbe.h"
 #include "sound/VirtualKeyboard.h"
 #include "sound/devices/MidiPorts.h"
+#include "sound/devices/SoundServer.h"
 #include "support/Eventually.h"
 
 #include <gmock/gmock.h>
@@ -192,6 +193,71 @@ TEST(SoundEngine, StillCountsInAfterItsServerHasGoneAndFindsTheNextOne)
     EXPECT_TRUE(engine.countsIn());
     EXPECT_EQ(engine.text("getAudioDeviceName", {0.0}), "system");
     EXPECT_EQ(engine.text("getMidiInDeviceCount"), "1");
+}
+
+TEST(SoundEngine, StartsWithoutSoundWhenItsServerDoesNotAnswer)
+{
+    const JackServer server;
+    server.pause();
+    Engine engine;
+    EXPECT_FALSE(soundServersAnswer());
+    EXPECT_TRUE(engine.logs("The JACK server has not answered"));
+    EXPECT_TRUE(engine.logs("No audio device was found; going on without sound"));
+    EXPECT_EQ(engine.text("getAudioDeviceName", {0.0}), "No audio device");
+    EXPECT_EQ(engine.text("getMidiInDeviceCount"), "0");
+    EXPECT_EQ(engine.text("getMidiOutDeviceCount"), "0");
+    EXPECT_TRUE(engine.countsIn());
+    EXPECT_EQ(std::ranges::count_if(engine.log,
+                                    [](const std::string& line) { return line.find("answered") != std::string::npos; }),
+              1);
+}
+
+TEST(SoundEngine, LetsGoOfAServerThatStopsAnsweringWhileItPlays)
+{
+    JackServer server;
+    std::optional<VirtualKeyboard> keyboard(std::in_place);
+    {
+        Engine engine;
+        EXPECT_EQ(engine.text("getAudioDeviceName", {0.0}), "system");
+        engine.selectFirstInput();
+        server.pause();
+        EXPECT_TRUE(engine.logs("has stopped; going on without sound"));
+        EXPECT_TRUE(engine.countsIn());
+        EXPECT_TRUE(engine.logs("The JACK server has not answered"));
+        EXPECT_EQ(engine.text("getAudioDeviceName", {0.0}), "No audio device");
+        EXPECT_EQ(engine.text("getMidiInDeviceCount"), "0");
+        engine.call("setCurrentMidiInputDevice", {0.0});
+        EXPECT_TRUE(engine.logs("setCurrentMidiInputDevice: "));
+    }
+    // The calls left behind may now end, into an engine that has gone.
+    server.resume();
+    keyboard.reset();
+}
+
+TEST(SoundServer, LeavesBehindACallThatDoesNotReturnAndAsksNoMore)
+{
+    SoundServer server("Test");
+    Texts log;
+    const Log logged = [&](std::string line) { log.push_back(std::move(line)); };
+    EXPECT_EQ(server.call(logged, [] { return 7; }), 7);
+    EXPECT_THROW(server.call(logged, []() -> int { throw std::runtime_error("refused"); }), std::runtime_error);
+
+    std::promise<void> release;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(server.call(logged,
+                          [released = release.get_future().share()] {
+                              released.wait();
+                              return 1;
+                          }),
+              std::nullopt);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, SoundServer::PATIENCE);
+    EXPECT_FALSE(server.answers());
+    EXPECT_EQ(server.call(logged, [] { return 2; }), std::nullopt);
+    std::promise<void> closed;
+    server.close([&closed] { closed.set_value(); });
+    EXPECT_EQ(closed.get_future().wait_for(std::chrono::seconds(60)), std::future_status::ready);
+    EXPECT_THAT(log, ElementsAre("The Test server has not answered for 3 s; going on without it"));
+    release.set_value();
 }
 
 TEST(MidiPorts, KeepTheirPlaceAndNameAndHideLoopThrough)

@@ -10,18 +10,25 @@ double secondsOf(qint64 millis)
     return static_cast<double>(millis) / 1000;
 }
 
+std::function<bool()>& soundCheck()
+{
+    static std::function<bool()> check = [] { return true; };
+    return check;
+}
+
 } // namespace
 
 SystemVideoDecoder::SystemVideoDecoder()
 {
-    _player.setAudioOutput(&_sound);
+    attachSound();
     _player.setVideoSink(&_pictures);
     QObject::connect(&_pictures, &QVideoSink::videoFrameChanged, &_player, [this](const QVideoFrame& picture) {
         // An empty frame comes at the end, where the last picture should stay.
-        if (!picture.isValid() || _player.source().isEmpty())
+        if (!picture.isValid() || _player.source().isEmpty() || isResuming())
             return;
         _awaitedPicture.end();
         _retriesLeft = 0;
+        _hasShownPicture = true;
         reportLater(VideoDecoderEvent::PICTURE, picture);
     });
     QObject::connect(&_player, &QMediaPlayer::durationChanged, [this](qint64 millis) {
@@ -31,6 +38,8 @@ SystemVideoDecoder::SystemVideoDecoder()
     QObject::connect(&_player, &QMediaPlayer::mediaStatusChanged, [this](QMediaPlayer::MediaStatus status) {
         if (status == QMediaPlayer::EndOfMedia)
             reportLater(VideoDecoderEvent::ENDED);
+        else if (_resumeAt && status == QMediaPlayer::LoadedMedia)
+            _player.setPosition(*_resumeAt);
     });
     QObject::connect(&_player, &QMediaPlayer::errorOccurred, [this](QMediaPlayer::Error, const QString& reason) {
         _reports.after(0ms, [this, reason] { onError(reason); });
@@ -43,8 +52,20 @@ SystemVideoDecoder::~SystemVideoDecoder()
     _player.disconnect();
 }
 
+void SystemVideoDecoder::setSoundCheck(std::function<bool()> check)
+{
+    soundCheck() = std::move(check);
+}
+
+void SystemVideoDecoder::attachSound()
+{
+    _player.setAudioOutput(soundCheck()() ? &_sound : nullptr);
+}
+
 void SystemVideoDecoder::open(const QString& file)
 {
+    // The sound server may be back.
+    attachSound();
     _retriesLeft = 2;
     _shouldPlay = false;
     load(QUrl::fromLocalFile(file));
@@ -62,13 +83,25 @@ void SystemVideoDecoder::onError(const QString& reason)
 {
     if (_retriesLeft-- > 0)
         load(_player.source());
+    else if (_hasShownPicture && _player.audioOutput())
+        playOnSilently();
     else
         dispatch(VideoDecoderEvent::FAILED, {.reason = reason});
+}
+
+void SystemVideoDecoder::playOnSilently()
+{
+    const qint64 position = _player.position();
+    _player.setAudioOutput(nullptr);
+    load(_player.source());
+    _resumeAt = position;
 }
 
 void SystemVideoDecoder::close()
 {
     _player.setSource({});
+    _hasShownPicture = false;
+    _resumeAt.reset();
     _awaitedPicture.end();
     _reports.clear();
 }
@@ -103,9 +136,16 @@ void SystemVideoDecoder::insistOnPicture()
     });
 }
 
+bool SystemVideoDecoder::isResuming()
+{
+    if (_resumeAt && _player.position() >= *_resumeAt)
+        _resumeAt.reset();
+    return _resumeAt.has_value();
+}
+
 double SystemVideoDecoder::position() const
 {
-    return secondsOf(_player.position());
+    return secondsOf(std::max(_resumeAt.value_or(0), _player.position()));
 }
 
 double SystemVideoDecoder::duration() const

@@ -1,5 +1,6 @@
 #include "sound/devices/AudioDevice.h"
 
+#include "sound/devices/SoundServer.h"
 #include "sound/mixer/Frame.h"
 
 #include <algorithm>
@@ -9,12 +10,9 @@
 namespace velmora::sound {
 namespace {
 
-std::vector<AudioDevice> outputsOf(RtAudio::Api api)
+std::vector<AudioDevice> askForOutputs(RtAudio::Api api)
 {
     std::vector<AudioDevice> outputs;
-    // Without a card ALSA only fills the terminal with complaints.
-    if (std::error_code ignored; api == RtAudio::LINUX_ALSA && !std::filesystem::exists("/dev/snd", ignored))
-        return outputs;
     try {
         RtAudio system(api);
         system.showWarnings(false);
@@ -28,6 +26,17 @@ std::vector<AudioDevice> outputsOf(RtAudio::Api api)
         // A system that fails while it is asked has no more to offer.
     }
     return outputs;
+}
+
+std::vector<AudioDevice> outputsOf(RtAudio::Api api, const Log& log)
+{
+    // Without a card ALSA only fills the terminal with complaints.
+    if (std::error_code ignored; api == RtAudio::LINUX_ALSA && !std::filesystem::exists("/dev/snd", ignored))
+        return {};
+    SoundServer* const server = SoundServer::of(api);
+    if (!server)
+        return askForOutputs(api);
+    return server->call(log, [api] { return askForOutputs(api); }).value_or(std::vector<AudioDevice>());
 }
 
 } // namespace
@@ -49,7 +58,7 @@ unsigned AudioDevice::rateFor(unsigned wanted) const
     return std::ranges::count(rates, wanted) > 0 ? wanted : preferredRate;
 }
 
-std::vector<AudioDeviceType> findAudioDevices()
+std::vector<AudioDeviceType> findAudioDevices(const Log& log)
 {
     std::vector<RtAudio::Api> compiled;
     RtAudio::getCompiledApi(compiled);
@@ -58,7 +67,7 @@ std::vector<AudioDeviceType> findAudioDevices()
     std::vector<AudioDeviceType> types;
     for (const RtAudio::Api api : {RtAudio::LINUX_PULSE, RtAudio::UNIX_JACK, RtAudio::LINUX_ALSA})
         if (std::ranges::count(compiled, api) > 0)
-            if (auto outputs = outputsOf(api); !outputs.empty())
+            if (auto outputs = outputsOf(api, log); !outputs.empty())
                 types.push_back({RtAudio::getApiDisplayName(api), std::move(outputs)});
     return types;
 }

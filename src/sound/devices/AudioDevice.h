@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sound/devices/Log.h"
+
 #include <rtaudio/RtAudio.h>
 
 #include <string>
@@ -33,7 +35,8 @@ struct AudioDeviceType {
     std::vector<AudioDevice> devices;
 };
 
-/// The sound systems that have an output, in the order of preference. Starts no JACK server.
-std::vector<AudioDeviceType> findAudioDevices();
+/// The sound systems that have an output, in the order of preference. Starts no JACK server, and leaves out one
+/// whose server does not answer, telling `log`.
+std::vector<AudioDeviceType> findAudioDevices(const Log& log);
 
 } // namespace velmora::sound

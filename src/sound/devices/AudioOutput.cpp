@@ -11,7 +11,7 @@ AudioOutput::AudioOutput(AudioStream::Render render, Log log) : _render(std::mov
 
 void AudioOutput::openDefault()
 {
-    _types = findAudioDevices();
+    _types = findAudioDevices(_log);
     _typeIndex = 0;
     // A default that does not open leaves the list, so that choosing the first entry always gives what plays now.
     while (!_types.empty() && !open(setupFor(devices().front())))

@@ -31,35 +31,85 @@ AudioStream::AudioStream(Setup setup, Render render, Log log)
     }
 }
 
+/// The device's side of a stream. It may outlive the stream, when the server stops answering while it closes, and
+/// then plays silence.
+class AudioStream::Device {
+public:
+    Device(RtAudio::Api api, unsigned channels) : _channels(channels), system(api) { system.showWarnings(false); }
+
+    static int serve(void* output, void*, unsigned frames, double, RtAudioStreamStatus, void* self);
+
+    void connect(AudioStream* stream) { _stream = stream; }
+    /// Returns once the device's thread has left the stream.
+    void disconnect()
+    {
+        _stream = nullptr;
+        while (_serving > 0)
+            std::this_thread::yield();
+    }
+
+private:
+    const unsigned _channels;
+    std::atomic<AudioStream*> _stream = nullptr;
+    std::atomic<int> _serving = 0;
+
+public:
+    /// Last, so that it has closed before the rest goes.
+    RtAudio system;
+};
+
+int AudioStream::Device::serve(void* output, void*, unsigned frames, double, RtAudioStreamStatus, void* self)
+{
+    auto& device = *static_cast<Device*>(self);
+    ++device._serving;
+    if (AudioStream* const stream = device._stream)
+        stream->serveDevice(static_cast<float*>(output), frames);
+    else
+        std::fill_n(static_cast<float*>(output), frames * device._channels, 0.0F);
+    --device._serving;
+    return 0;
+}
+
 AudioStream::~AudioStream()
 {
     // The watchdog starts and ends the timekeeper.
     _watchdog.reset();
+    if (_device)
+        _device->disconnect();
 }
 
 void AudioStream::openDevice()
 {
-    RtAudio::StreamParameters output{.deviceId = _setup.device.id, .nChannels = channelCount()};
-    RtAudio::StreamOptions options{.flags = RTAUDIO_SCHEDULE_REALTIME, .numberOfBuffers = 4, .streamName = "Velmora"};
-    unsigned blockFrames = _setup.blockFrames;
+    SoundServer* const server = SoundServer::of(_setup.device.api);
+    auto open = [server, setup = _setup, channels = channelCount()] {
+        ServerClient<Device> device(new Device(setup.device.api, channels), {server});
+        RtAudio::StreamParameters output{.deviceId = setup.device.id, .nChannels = channels};
+        RtAudio::StreamOptions options{
+            .flags = RTAUDIO_SCHEDULE_REALTIME, .numberOfBuffers = 4, .streamName = "Velmora"};
+        unsigned blockFrames = setup.blockFrames;
+        device->system.openStream(&output, nullptr, RTAUDIO_FLOAT32, setup.deviceRate(), &blockFrames, Device::serve,
+                                  device.get(), &options);
+        device->system.startStream();
+        return device;
+    };
     _isAudible = true;
-    _device.emplace(_setup.device.api);
-    _device->showWarnings(false);
-    _device->openStream(&output, nullptr, RTAUDIO_FLOAT32, _setup.deviceRate(), &blockFrames, serveDevice, this,
-                        &options);
-    _device->startStream();
+    if (!server)
+        _device = open();
+    else if (auto opened = server->call(_log, std::move(open)))
+        _device = std::move(*opened);
+    else
+        throw std::runtime_error("its server does not answer");
+    _device->connect(this);
 }
 
-int AudioStream::serveDevice(void* output, void*, unsigned frames, double, RtAudioStreamStatus, void* self)
+void AudioStream::serveDevice(float* output, unsigned frames)
 {
-    auto& stream = *static_cast<AudioStream*>(self);
-    if ((stream._framesSinceWatch += frames) > RUNAWAY_SECONDS * stream._setup.deviceRate())
-        stream._hasRunAway = true;
+    if ((_framesSinceWatch += frames) > RUNAWAY_SECONDS * _setup.deviceRate())
+        _hasRunAway = true;
     // Asking RtAudio to abort a dead stream makes it throw on this thread, so the stream is only slowed down.
-    if (stream._hasRunAway)
+    if (_hasRunAway)
         std::this_thread::sleep_for(CLOCK_PAUSE);
-    stream.fill({static_cast<float*>(output), frames * stream.channelCount()});
-    return 0;
+    fill({output, frames * channelCount()});
 }
 
 void AudioStream::fill(std::span<float> interleaved)

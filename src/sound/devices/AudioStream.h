@@ -2,6 +2,7 @@
 
 #include "sound/devices/AudioDevice.h"
 #include "sound/devices/Log.h"
+#include "sound/devices/SoundServer.h"
 #include "sound/devices/Ticker.h"
 #include "sound/mixer/Resampler.h"
 
@@ -37,9 +38,10 @@ public:
 private:
     using Time = std::chrono::steady_clock::time_point;
 
-    static int serveDevice(void* output, void*, unsigned frames, double, RtAudioStreamStatus, void* self);
+    class Device;
 
     void openDevice();
+    void serveDevice(float* output, unsigned frames);
     unsigned channelCount() const { return std::max(_setup.leftChannel, _setup.rightChannel) + 1; }
     void fill(std::span<float> interleaved);
     void renderAlone(std::span<Frame> block);
@@ -56,7 +58,7 @@ private:
     /// How far the clock has rendered. Belongs to `_timekeeper` while there is one.
     Time _renderedUntil = std::chrono::steady_clock::now();
     Resampler _resampler;
-    std::optional<RtAudio> _device;
+    ServerClient<Device> _device;
     std::optional<Ticker> _timekeeper;
     std::optional<Ticker> _watchdog;
 };

@@ -1,24 +1,37 @@
 #include "sound/devices/JackWatch.h"
 
+#include "sound/devices/SoundServer.h"
+
 namespace velmora::sound {
 
 bool JackWatch::findServer()
 {
-    if (!_client) {
+    SoundServer& server = SoundServer::jack();
+    if (!_client && server.answers()) {
         // Every look would otherwise print that no server runs.
         jack_set_error_function([](const char*) {});
-        _client.reset(jack_client_open("Velmora watch", JackNoStartServer, nullptr));
-        const auto onShutdown = [](void* self) { static_cast<JackWatch*>(self)->_hasLostServer = true; };
-        if (_client)
-            jack_on_shutdown(_client.get(), onShutdown, this);
+        auto opened = server.call(_log, [] {
+            return Client(jack_client_open("Velmora watch", JackNoStartServer, nullptr), jack_client_close);
+        });
+        if (opened && *opened) {
+            _client = std::move(*opened);
+            const auto onShutdown = [](void* lost) { *static_cast<std::atomic<bool>*>(lost) = true; };
+            jack_on_shutdown(_client.get(), onShutdown, _hasLostServer.get());
+        }
     }
-    return _client && !_hasLostServer;
+    return _client && !*_hasLostServer && server.answers();
 }
 
 void JackWatch::forgetServer()
 {
-    _client.reset();
-    _hasLostServer = false;
+    close();
+    _hasLostServer = std::make_shared<std::atomic<bool>>(false);
+}
+
+void JackWatch::close()
+{
+    if (_client)
+        SoundServer::jack().close([client = _client.release(), lost = _hasLostServer] { jack_client_close(client); });
 }
 
 } // namespace velmora::sound

@@ -34,7 +34,28 @@ unsigned numberOf(const MidiPort& port, RtMidiIn& client)
     throw std::runtime_error("The MIDI input " + port.name + " has gone");
 }
 
+ServerClient<RtMidiIn> openPort(const MidiPort& port, const Log& log)
+{
+    auto open = [port] {
+        auto client = makeMidiClient<RtMidiIn>(port.api, "Velmora input");
+        client->openPort(numberOf(port, *client), "keyboard");
+        return client;
+    };
+    if (port.api != RtMidi::UNIX_JACK)
+        return open();
+    if (auto opened = SoundServer::jack().call(log, std::move(open)))
+        return std::move(*opened);
+    throw std::runtime_error("The MIDI input " + port.name + " does not answer");
+}
+
 } // namespace
+
+MidiInput::~MidiInput()
+{
+    // Closing may be left to another thread, which must not reach this input.
+    if (_client)
+        _client->cancelCallback();
+}
 
 const std::vector<MidiPort>& MidiInput::refresh(bool jackRuns)
 {
@@ -50,17 +71,18 @@ void MidiInput::select(std::size_t index)
     if (port == _selected)
         return;
     close();
-    auto client = std::make_unique<RtMidiIn>(port.api, "Velmora input");
+    ServerClient<RtMidiIn> client = openPort(port, _log);
     client->setCallback(
         [](double, std::vector<unsigned char>* bytes, void* self) { static_cast<MidiInput*>(self)->receive(*bytes); },
         this);
-    client->openPort(numberOf(port, *client), "keyboard");
     _client = std::move(client);
     _selected = port;
 }
 
 void MidiInput::close()
 {
+    if (_client)
+        _client->cancelCallback();
     _client.reset();
     _selected.reset();
     for (std::uint8_t key = 0; key < _down.size(); ++key)

@@ -14,13 +14,17 @@ public:
     /// Called on the driver's thread, or by `refresh` and `select` once that has ended; never by two at once.
     using Listener = std::function<void(KeyMessage)>;
 
-    explicit MidiInput(Listener listener) : _listener(std::move(listener)) {}
+    MidiInput(Listener listener, const Log& log) : _listener(std::move(listener)), _ports(log), _log(log) {}
+    ~MidiInput();
+
+    MidiInput(const MidiInput&) = delete;
+    MidiInput& operator=(const MidiInput&) = delete;
 
     /// Lists the inputs again. If the selected one has gone, its keys and pedal are released.
     const std::vector<MidiPort>& refresh(bool jackRuns);
     const std::vector<MidiPort>& ports() const { return _ports.list(); }
 
-    /// Throws when there is no such port or it cannot be opened.
+    /// Throws when there is no such port, it cannot be opened or its server does not answer.
     void select(std::size_t index);
 
 private:
@@ -30,9 +34,10 @@ private:
 
     const Listener _listener;
     MidiPorts<RtMidiIn> _ports;
+    const Log _log;
     KeySet _down;
     std::optional<MidiPort> _selected;
-    std::unique_ptr<RtMidiIn> _client;
+    ServerClient<RtMidiIn> _client;
 };
 
 } // namespace velmora::sound

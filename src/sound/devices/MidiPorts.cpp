@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <regex>
 
 namespace velmora::sound {
@@ -31,11 +32,11 @@ std::string unusedName(const std::string& name, const std::vector<MidiPort>& por
 }
 
 template <typename Client>
-void addPorts(RtMidi::Api api, std::unique_ptr<Client>& client, std::vector<MidiPort>& ports)
+void addPorts(RtMidi::Api api, ServerClient<Client>& client, std::vector<MidiPort>& ports)
 {
     try {
         if (!client)
-            client = std::make_unique<Client>(api, "Velmora ports");
+            client = makeMidiClient<Client>(api, "Velmora ports");
         for (unsigned index = 0, count = client->getPortCount(); index < count; ++index)
             if (std::string address = client->getPortName(index); !address.empty())
                 ports.push_back({.api = api, .address = std::move(address)});
@@ -61,11 +62,26 @@ const std::vector<MidiPort>& MidiPorts<Client>::refresh(bool jackRuns)
     std::vector<MidiPort> found;
     if (std::error_code ignored; std::filesystem::exists("/dev/snd/seq", ignored))
         addPorts(RtMidi::LINUX_ALSA, _alsa, found);
-    if (jackRuns)
-        addPorts(RtMidi::UNIX_JACK, _jack, found);
+    if (jackRuns && SoundServer::jack().answers())
+        addJackPorts(found);
     else
         _jack.reset();
     return _ports = mergePorts(std::move(_ports), found);
+}
+
+template <typename Client>
+void MidiPorts<Client>::addJackPorts(std::vector<MidiPort>& found)
+{
+    // The client goes with the question, so that it stays with a server that does not answer.
+    auto asked = SoundServer::jack().call(_log, [client = std::move(_jack)]() mutable {
+        std::vector<MidiPort> ports;
+        addPorts(RtMidi::UNIX_JACK, client, ports);
+        return std::pair(std::move(client), std::move(ports));
+    });
+    if (!asked)
+        return;
+    _jack = std::move(asked->first);
+    std::ranges::move(asked->second, std::back_inserter(found));
 }
 
 template class MidiPorts<RtMidiIn>;

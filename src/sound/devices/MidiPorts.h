@@ -1,5 +1,8 @@
 #pragma once
 
+#include "sound/devices/Log.h"
+#include "sound/devices/SoundServer.h"
+
 #include <rtmidi/RtMidi.h>
 
 #include <memory>
@@ -18,6 +21,13 @@ struct MidiPort {
     std::string address;
 };
 
+/// A client of `api`, which closes through the JACK server if it is one of its.
+template <typename Client>
+ServerClient<Client> makeMidiClient(RtMidi::Api api, const std::string& name)
+{
+    return {new Client(api, name), {api == RtMidi::UNIX_JACK ? &SoundServer::jack() : nullptr}};
+}
+
 /// `found` without loop-through ports, each named: first those already `known`, as they were, then the new ones.
 std::vector<MidiPort> mergePorts(std::vector<MidiPort> known, const std::vector<MidiPort>& found);
 
@@ -25,14 +35,19 @@ std::vector<MidiPort> mergePorts(std::vector<MidiPort> known, const std::vector<
 template <typename Client>
 class MidiPorts {
 public:
+    explicit MidiPorts(Log log) : _log(std::move(log)) {}
+
     /// Asks the systems again. Cheap, because the clients that ask stay open.
     const std::vector<MidiPort>& refresh(bool jackRuns);
     /// As of the last refresh.
     const std::vector<MidiPort>& list() const { return _ports; }
 
 private:
-    std::unique_ptr<Client> _alsa;
-    std::unique_ptr<Client> _jack;
+    void addJackPorts(std::vector<MidiPort>& found);
+
+    const Log _log;
+    ServerClient<Client> _alsa;
+    ServerClient<Client> _jack;
     std::vector<MidiPort> _ports;
 };
 
