@@ -103,6 +103,24 @@ TEST_F(LessonPlayerTest, ARequestThatCannotBeMetChangesNothing)
     EXPECT_EQ(QString::fromStdString(storage.log()).count("ERROR"), 6);
 }
 
+TEST_F(LessonPlayerTest, APackageThatCannotBeReadIsNoLongerTakenForInstalled)
+{
+    install(1);
+    install(2);
+    const VMALessonVersion damaged{.lessonId = 8, .versionNumber = 2};
+    writeFileAtomically(*damaged.vmaFile(), Zlib::deflate("<lesson").left(5));
+    watch({"NavigationEvent-NAVIGATE"});
+    bus.dispatch(VMALessonEvent::PLAY_REQUEST, requestFor(VMALessonVersion::LATEST));
+    EXPECT_THAT(takeEvents(), IsEmpty());
+    EXPECT_THAT(storage.log(), HasSubstr("The lesson could not be opened"));
+    VMALessonInstallDAO& installs = VMALessonInstallDAO::getInstance();
+    EXPECT_EQ(installs.getById(8, 2)->status(), LessonInstallStatus::NOT_INSTALLED);
+    EXPECT_EQ(installs.getById(8, 1)->status(), LessonInstallStatus::INSTALLED);
+
+    bus.dispatch(VMALessonEvent::PLAY_REQUEST, requestFor(VMALessonVersion::LATEST));
+    EXPECT_EQ(model.currentLesson()->version, 1);
+}
+
 TEST_F(LessonPlayerTest, AStepChangeStopsTheTakeFirstAndMayOpenAnotherLesson)
 {
     open(study(), READ);
