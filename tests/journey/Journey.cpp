@@ -51,7 +51,7 @@ QPoint step(int number)
 
 const QRect INSTALL_BAR{940, 496, 280, 10};
 /// Where the bar stands while a download is under way.
-const QRect DOWNLOAD_BAR{940, 461, 280, 6};
+const QRect DOWNLOAD_BAR{936, 461, 288, 6};
 const QRect PLAY_BUTTON{1150, 20, 56, 56};
 const QRect LESSON_BUTTON{1214, 12, 48, 48};
 /// Shows once the lesson is installed.
@@ -530,7 +530,8 @@ void Journey::killDuringADownload()
     startLargeDownload(STALLED_LESSON);
     // A stopped service holds the download where it is, and the application shows how far it got.
     signal(_service, SIGSTOP);
-    waitUntil([&] { return countLike(_screen.grab(DOWNLOAD_BAR), ACCENT) > 20; }, "the progress bar to move");
+    // The files before the video make a few pixels of it.
+    waitUntil([&] { return countLike(_screen.grab(DOWNLOAD_BAR), ACCENT) > 12; }, "the progress bar to move");
     keepPicture("download-stalled");
     killApplication();
     signal(_service, SIGCONT);
@@ -598,6 +599,7 @@ void Journey::damagedFiles()
     openLesson();
     goToStep(WATCH_STEP);
     waitUntil([&] { return logLine(UNPLAYABLE_VIDEO).has_value(); }, "the video to be refused");
+    keepPicture("damaged-video");
     goToStep(MELODY_PERFORM_STEP);
     // Neither the score of the step before nor any other stands in for the damaged one.
     waitUntil([&] { return logLine(UNREADABLE_SCORE) && countLike(_screen.grab(SCORE), Qt::black, 40) < 100; },
