@@ -62,6 +62,8 @@ const QColor STAR(0xF5, 0xB8, 0x3D);
 const QRect SCORE{190, 190, 970, 400};
 /// Holds the video's picture in the watching and the follow-along modes.
 const QRect VIDEO{192, 112, 956, 340};
+/// Under the video's play button, where it says that the video cannot be played.
+const QRect UNDER_THE_VIDEO_BUTTON{340, 430, 660, 60};
 
 /// The lesson and step of the journey: the melody of the first demo lesson.
 constexpr int WATCH_STEP = 2;
@@ -598,7 +600,8 @@ void Journey::damagedFiles()
     checkProfileIsWhole(before);
     openLesson();
     goToStep(WATCH_STEP);
-    waitUntil([&] { return logLine(UNPLAYABLE_VIDEO).has_value(); }, "the video to be refused");
+    waitUntil([&] { return logLine(UNPLAYABLE_VIDEO) && countLike(_screen.grab(UNDER_THE_VIDEO_BUTTON), ICON) > 200; },
+              "the video to be refused");
     keepPicture("damaged-video");
     goToStep(MELODY_PERFORM_STEP);
     // Neither the score of the step before nor any other stands in for the damaged one.
