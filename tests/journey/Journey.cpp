@@ -4,10 +4,14 @@
 #include "sound/VirtualKeyboard.h"
 
 #include <QDateTime>
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
+#include <QUrl>
 
+#include <csignal>
 #include <iostream>
 #include <set>
 #include <stdexcept>
@@ -26,9 +30,11 @@ const QColor FIELD(0xF2, 0xF5, 0xF7);
 /// Places on the design surface, which the window fills.
 namespace Spot {
 constexpr QPoint ANYWHERE{640, 400};
+constexpr QPoint BACK{30, 56};
 /// Runs through the form's fields and button, right of their texts.
 constexpr int FORM_COLUMN = 850;
 constexpr QPoint FIRST_LESSON{640, 110};
+constexpr int LESSON_ROW = 100;
 constexpr QPoint FIRST_COVER{340, 100};
 /// Download, and once installed, open.
 constexpr QPoint LESSON_ACTION{1238, 36};
@@ -44,6 +50,8 @@ QPoint step(int number)
 } // namespace Spot
 
 const QRect INSTALL_BAR{940, 496, 280, 10};
+/// Where the bar stands while a download is under way.
+const QRect DOWNLOAD_BAR{936, 461, 288, 6};
 const QRect PLAY_BUTTON{1150, 20, 56, 56};
 const QRect LESSON_BUTTON{1214, 12, 48, 48};
 /// Shows once the lesson is installed.
@@ -54,6 +62,8 @@ const QColor STAR(0xF5, 0xB8, 0x3D);
 const QRect SCORE{190, 190, 970, 400};
 /// Holds the video's picture in the watching and the follow-along modes.
 const QRect VIDEO{192, 112, 956, 340};
+/// Under the video's play button, where it says that the video cannot be played.
+const QRect UNDER_THE_VIDEO_BUTTON{340, 430, 660, 60};
 
 /// The lesson and step of the journey: the melody of the first demo lesson.
 constexpr int WATCH_STEP = 2;
@@ -65,6 +75,20 @@ constexpr int RIGHT_HAND = 1;
 constexpr double MELODY_TEMPO = 100;
 
 const QString TAKE_BEGINS = "The take begins";
+
+/// The second and third lessons of the library, whose videos the journey makes large: at the speed of a loopback
+/// connection, a file of this size is still on its way long after its first bytes have arrived.
+constexpr int STALLED_LESSON = 2;
+constexpr int BROKEN_OFF_LESSON = 3;
+const QString LARGE_FILE = "both.flv";
+constexpr qint64 LARGE_FILE_PADDING = qint64(64) << 20;
+/// As the application stores it.
+constexpr int INSTALLED = 4;
+
+/// What the log says of the files that the journey damages.
+const QString UNPLAYABLE_VIDEO = "The video could not be played";
+const QString UNREADABLE_SCORE = "XML Loading Parse Error";
+const QString UNREADABLE_LESSON = "The lesson could not be opened";
 
 /// The middles of the runs of at least 40 pixels of that colour down a column of the screen.
 std::vector<int> bandsDown(const QImage& column, const QColor& colour, int tolerance)
@@ -110,15 +134,32 @@ QString readText(const QString& path)
     return file.open(QFile::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+void signal(const QProcess& process, int number)
+{
+    if (process.state() != QProcess::NotRunning)
+        ::kill(static_cast<pid_t>(process.processId()), number);
+}
+
+/// Writes these bytes over part of a file, or cuts it short where none are given.
+void damage(const QString& path, qint64 at, const QByteArray& bytes = {})
+{
+    QFile file(path);
+    const bool isDamaged = file.open(QFile::ReadWrite) && file.size() > at &&
+                           (bytes.isEmpty() ? file.resize(at) : file.seek(at) && file.write(bytes) == bytes.size());
+    if (!isDamaged)
+        throw std::runtime_error("Cannot damage " + path.toStdString());
+}
+
 } // namespace
 
-Journey::Journey(const Programs& programs, const VirtualScreen& screen)
-    : _programs(programs), _screen(screen), _keyboard(std::in_place), _storage(_root.filePath("storage")),
-      _accounts(_root.filePath("accounts"))
+Journey::Journey(const Programs& programs, const VirtualScreen& screen, JackServer& sound)
+    : _programs(programs), _screen(screen), _sound(sound), _keyboard(std::in_place),
+      _storage(_root.filePath("storage")), _accounts(_root.filePath("accounts")), _lessons(_root.filePath("lessons"))
 {
     if (!_root.isValid())
         throw std::runtime_error("No temporary folder");
     _accounts.mkpath(".");
+    copyLessons();
 }
 
 Journey::~Journey()
@@ -174,13 +215,40 @@ std::vector<Journey::Stage> Journey::stages()
              closeApplication();
          }},
         {"the keyboard unplugged during a take", [this] { unplugDuringATake(); }},
+        {"killed during a download, installed after the restart", [this] { killDuringADownload(); }},
+        {"the service dies during a download and comes back", [this] { serviceDiesDuringADownload(); }},
+        {"killed during a take, started again", [this] { killDuringATake(); }},
+        {"a damaged score, video and package", [this] { damagedFiles(); }},
     };
+}
+
+void Journey::copyLessons()
+{
+    const QString from = _programs.lessons.absolutePath();
+    for (QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        const QString file = files.next();
+        const QString copy = _lessons.filePath(QDir(from).relativeFilePath(file));
+        if (!QDir().mkpath(QFileInfo(copy).path()) || !QFile::copy(file, copy))
+            throw std::runtime_error("Cannot copy the lessons to " + _lessons.path().toStdString());
+    }
+    const QRegularExpression lessonId(R"x(<lesson pid="(\d+)")x");
+    for (const QString& folder : _lessons.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const int id = lessonId.match(readText(_lessons.filePath(folder + "/lesson.xml"))).captured(1).toInt();
+        if (id != STALLED_LESSON && id != BROKEN_OFF_LESSON)
+            continue;
+        QFile video(_lessons.filePath(folder + '/' + LARGE_FILE));
+        if (!video.open(QFile::ReadWrite) || !video.resize(video.size() + LARGE_FILE_PADDING))
+            throw std::runtime_error("Cannot enlarge " + video.fileName().toStdString());
+    }
 }
 
 void Journey::startService()
 {
+    QStringList arguments{"--lessons", _lessons.path(), "--data", _accounts.path()};
+    if (!_serviceAddress.isEmpty())
+        arguments << "--port" << QString::number(QUrl(_serviceAddress).port());
     _service.setProgram(_programs.bin.filePath("lesson-service"));
-    _service.setArguments({"--lessons", _programs.lessons.path(), "--data", _accounts.path()});
+    _service.setArguments(arguments);
     _service.setStandardErrorFile(_root.filePath("lesson-service.txt"), QIODevice::Append);
     _service.start();
     // It names its address once it listens.
@@ -213,14 +281,26 @@ void Journey::startApplication()
     waitUntil([&] { return logLine("The piano is ready").has_value(); }, "the piano");
 }
 
-void Journey::closeApplication()
+void Journey::closeApplication(const QStringList& expectedErrors)
 {
     _screen.closeWindow("Velmora");
     if (!_application.waitForFinished(60'000))
         throw std::runtime_error("velmora did not end when its window closed");
     if (_application.exitStatus() != QProcess::NormalExit || _application.exitCode() != 0)
         throw std::runtime_error("velmora ended with " + std::to_string(_application.exitCode()));
-    checkTheLog();
+    checkTheLog(expectedErrors);
+}
+
+void Journey::killApplication()
+{
+    _application.kill();
+    if (!_application.waitForFinished(30'000))
+        throw std::runtime_error("velmora did not end when it was killed");
+    // The sound server stops answering its other clients once one of them is killed.
+    _sound.stop(SIGKILL);
+    _keyboard.reset();
+    _sound.start();
+    _keyboard.emplace();
 }
 
 void Journey::tapThroughIntro()
@@ -260,8 +340,15 @@ void Journey::signUp()
 
 void Journey::chooseFirstLesson()
 {
+    chooseLesson(1);
+}
+
+void Journey::chooseLesson(int row)
+{
+    const QPoint below(0, (row - 1) * Spot::LESSON_ROW);
     clickWhen(
-        Spot::FIRST_LESSON, [&] { return !looksLike(_screen.pixel(Spot::FIRST_COVER), WHITE, 8); }, "the first lesson");
+        Spot::FIRST_LESSON + below, [&] { return !looksLike(_screen.pixel(Spot::FIRST_COVER + below), WHITE, 8); },
+        "lesson " + QString::number(row));
 }
 
 void Journey::install()
@@ -408,6 +495,151 @@ void Journey::unplugDuringATake()
     closeApplication();
 }
 
+void Journey::startLargeDownload(int lessonId)
+{
+    clickWhen(
+        Spot::LESSON_ACTION,
+        [&] {
+            return countLike(_screen.grab(LESSON_BUTTON), ACCENT) > 300 &&
+                   countLike(_screen.grab(REMOVE_BUTTON), ICON) == 0;
+        },
+        "the download button");
+    const QString video = _storage.filePath(QString("assets/Lesson-%1/%2").arg(lessonId).arg(LARGE_FILE));
+    // Looked at often, for even the large file takes only some tens of milliseconds.
+    waitUntil([&] { return QFileInfo(video).size() > 0; }, "the video's first bytes", 60s, 1ms);
+}
+
+void Journey::installAgain()
+{
+    // The lesson is not taken for installed: it offers its download again.
+    clickWhen(
+        Spot::LESSON_ACTION,
+        [&] {
+            return countLike(_screen.grab(LESSON_BUTTON), ACCENT) > 300 &&
+                   countLike(_screen.grab(REMOVE_BUTTON), ICON) == 0;
+        },
+        "the download button");
+    waitUntil([&] { return logLine("Lesson Installed").has_value(); }, "the install");
+    waitUntil([&] { return countLike(_screen.grab(INSTALL_BAR), ACCENT) > 500; }, "the full progress bar");
+}
+
+void Journey::killDuringADownload()
+{
+    startApplication();
+    signInAgain();
+    const QJsonObject before = profile();
+    chooseLesson(2);
+    startLargeDownload(STALLED_LESSON);
+    // A stopped service holds the download where it is, and the application shows how far it got.
+    signal(_service, SIGSTOP);
+    // The files before the video make a few pixels of it.
+    waitUntil([&] { return countLike(_screen.grab(DOWNLOAD_BAR), ACCENT) > 12; }, "the progress bar to move");
+    keepPicture("download-stalled");
+    killApplication();
+    signal(_service, SIGCONT);
+
+    startApplication();
+    signInAgain();
+    checkProfileIsWhole(before);
+    chooseLesson(2);
+    installAgain();
+    closeApplication();
+}
+
+void Journey::serviceDiesDuringADownload()
+{
+    startApplication();
+    signInAgain();
+    const QJsonObject before = profile();
+    chooseLesson(3);
+    startLargeDownload(BROKEN_OFF_LESSON);
+    _service.kill();
+    _service.waitForFinished();
+    waitUntil([&] { return logLine("Download input/output error").has_value(); }, "the download to fail");
+    keepPicture("download-broken-off");
+    // The service forgets its sessions, so the learner signs in again once it is back.
+    startService();
+    closeApplication();
+    startApplication();
+    signInAgain();
+    checkProfileIsWhole(before);
+    chooseLesson(3);
+    installAgain();
+    closeApplication();
+}
+
+void Journey::killDuringATake()
+{
+    startApplication();
+    signInAgain();
+    openLesson();
+    goToStep(MELODY_PERFORM_STEP);
+    playMelody(startTake(), 0.2);
+    const QJsonObject before = profile();
+    killApplication();
+
+    startApplication();
+    signInAgain();
+    checkProfileIsWhole(before);
+    openLesson();
+    goToStep(MELODY_PERFORM_STEP);
+    waitForScore();
+    closeApplication();
+}
+
+void Journey::damagedFiles()
+{
+    const QJsonObject before = profile();
+    const QString lesson = _storage.filePath("assets/Lesson-1/");
+    damage(lesson + "right.musicxml", QFileInfo(lesson + "right.musicxml").size() / 2);
+    damage(lesson + "both.flv", 0, QByteArray(64 << 10, '\xA5'));
+    damage(_storage.filePath(QString("assets/lesson-%1/v1_en_US.vma").arg(BROKEN_OFF_LESSON)), 100);
+
+    startApplication();
+    signInAgain();
+    checkProfileIsWhole(before);
+    openLesson();
+    goToStep(WATCH_STEP);
+    waitUntil([&] { return logLine(UNPLAYABLE_VIDEO) && countLike(_screen.grab(UNDER_THE_VIDEO_BUTTON), ICON) > 200; },
+              "the video to be refused");
+    keepPicture("damaged-video");
+    goToStep(MELODY_PERFORM_STEP);
+    // Neither the score of the step before nor any other stands in for the damaged one.
+    waitUntil([&] { return logLine(UNREADABLE_SCORE) && countLike(_screen.grab(SCORE), Qt::black, 40) < 100; },
+              "the score to be refused");
+    keepPicture("damaged-score");
+
+    _screen.click(Spot::BACK);
+    waitUntil([&] { return looksLike(_screen.pixel(Spot::SIDEBAR), CHROME, 40); }, "the library");
+    chooseLesson(BROKEN_OFF_LESSON);
+    clickWhen(
+        Spot::LESSON_ACTION, [&] { return countLike(_screen.grab(REMOVE_BUTTON), ICON) > 40; }, "the open button");
+    waitUntil([&] { return logLine(UNREADABLE_LESSON).has_value(); }, "the lesson to be refused");
+    installAgain();
+    checkNothingIsLost(before);
+    closeApplication({UNPLAYABLE_VIDEO, UNREADABLE_SCORE, UNREADABLE_LESSON});
+}
+
+void Journey::checkProfileIsWhole(const QJsonObject& before) const
+{
+    const QJsonObject now = profile();
+    if (now != before)
+        throw std::runtime_error("The profile changed from\n" + QJsonDocument(before).toJson().toStdString() + "to\n" +
+                                 QJsonDocument(now).toJson().toStdString());
+}
+
+void Journey::checkNothingIsLost(const QJsonObject& before) const
+{
+    const QJsonObject now = profile();
+    const QJsonArray records = now["progress"]["records"].toArray();
+    for (const QJsonValue record : before["progress"]["records"].toArray())
+        if (!records.contains(record))
+            throw std::runtime_error("The service lost the record " + record.toString().toStdString());
+    for (const QString key : {"user", "installed"})
+        if (now[key] != before[key])
+            throw std::runtime_error("The profile's " + key.toStdString() + " changed");
+}
+
 void Journey::perform()
 {
     const int records = serviceRecords();
@@ -439,9 +671,12 @@ Form Journey::form() const
     return Form(_screen.grab({Spot::FORM_COLUMN, 0, 1, VirtualScreen::SIZE.height()}));
 }
 
-void Journey::checkTheLog() const
+void Journey::checkTheLog(const QStringList& expectedErrors) const
 {
-    const QStringList errors = log().split('\n').filter("[ERROR]");
+    QStringList errors = log().split('\n').filter("[ERROR]");
+    errors.removeIf([&](const QString& error) {
+        return std::ranges::any_of(expectedErrors, [&](const QString& expected) { return error.contains(expected); });
+    });
     if (!errors.isEmpty())
         throw std::runtime_error("The log has errors:\n" + errors.join('\n').toStdString());
     const QStringList warnings = readText(_root.filePath("velmora.txt")).split('\n').filter(".qml");
@@ -449,7 +684,8 @@ void Journey::checkTheLog() const
         throw std::runtime_error("The screens have warnings:\n" + warnings.join('\n').toStdString());
 }
 
-void Journey::waitUntil(const std::function<bool()>& condition, const QString& what, std::chrono::seconds limit) const
+void Journey::waitUntil(const std::function<bool()>& condition, const QString& what, std::chrono::seconds limit,
+                        std::chrono::milliseconds every) const
 {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (!condition()) {
@@ -458,7 +694,7 @@ void Journey::waitUntil(const std::function<bool()>& condition, const QString& w
         if (std::chrono::steady_clock::now() > deadline)
             throw std::runtime_error("Waited in vain for " + what.toStdString());
         // Notices the application's end at once.
-        _application.waitForFinished(25);
+        _application.waitForFinished(static_cast<int>(every.count()));
     }
 }
 
@@ -489,6 +725,28 @@ QJsonObject Journey::account() const
     const QJsonArray accounts =
         QJsonDocument::fromJson(readText(_accounts.filePath("accounts.json")).toUtf8())["accounts"].toArray();
     return accounts.isEmpty() ? QJsonObject() : accounts.first().toObject();
+}
+
+QJsonObject Journey::profile() const
+{
+    const QJsonObject kept =
+        QJsonDocument::fromJson(readText(_storage.filePath("stores/UserProfiles.json")).toUtf8())["values"][0]
+            .toObject();
+    QJsonArray installed;
+    const QJsonDocument installs =
+        QJsonDocument::fromJson(readText(_storage.filePath("stores/VMALessonInstall.json")).toUtf8());
+    for (const QJsonValue install : installs["values"].toArray())
+        if (install["status"].toInt() == INSTALLED)
+            installed.append(install["header"]["version"]["lessonId"]);
+    // Each sign-in salts the password afresh, and brings the totals up to those of the progress at the service.
+    QJsonObject user = kept["user"].toObject();
+    for (const QString& key : user.keys())
+        if (key == "password" || key.startsWith("total_"))
+            user.remove(key);
+    return {{"user", user},
+            {"practiceRecords", kept["practiceRecords"]},
+            {"installed", installed},
+            {"progress", account()["progress"]}};
 }
 
 int Journey::serviceRecords() const

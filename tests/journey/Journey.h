@@ -1,6 +1,7 @@
 #pragma once
 
 #include "journey/VirtualScreen.h"
+#include "sound/JackServer.h"
 #include "sound/VirtualKeyboard.h"
 
 #include <QDir>
@@ -33,8 +34,8 @@ public:
         std::function<void()> run;
     };
 
-    /// Plugs in a keyboard. A sound system must be running.
-    Journey(const Programs& programs, const VirtualScreen& screen);
+    /// Plugs in a keyboard to the sound system, which the journey restarts where a program left it stuck.
+    Journey(const Programs& programs, const VirtualScreen& screen, JackServer& sound);
     ~Journey();
 
     std::vector<Stage> stages();
@@ -44,10 +45,17 @@ public:
     void keepFiles();
 
 private:
+    /// The programs' lessons, and two of them made large enough to be caught half downloaded.
+    void copyLessons();
+    /// On the port it had before, if it ran before, so that the application finds it again.
     void startService();
     void stopService();
     void startApplication();
-    void closeApplication();
+    /// Fails on any error in the log but those that contain one of these texts.
+    void closeApplication(const QStringList& expectedErrors = {});
+    /// As the system ends a program that hangs or runs out of memory: at once, with no chance to save anything. The
+    /// sound system starts again with it.
+    void killApplication();
 
     void tapThroughIntro();
     void signUp();
@@ -57,11 +65,12 @@ private:
     void watch(int step, int segmentId);
     void perform();
     void signInAgain();
-    void checkTheLog() const;
+    void checkTheLog(const QStringList& expectedErrors) const;
     Form form() const;
 
     void waitUntil(const std::function<bool()>& condition, const QString& what,
-                   std::chrono::seconds limit = std::chrono::seconds(60)) const;
+                   std::chrono::seconds limit = std::chrono::seconds(60),
+                   std::chrono::milliseconds every = std::chrono::milliseconds(25)) const;
     void clickWhen(QPoint point, const std::function<bool()>& isReady, const QString& what) const;
     void goToStep(int step);
     void waitForScore() const;
@@ -72,11 +81,25 @@ private:
     void playTake();
     void closeResults();
     void unplugDuringATake();
+    void killDuringADownload();
+    void serviceDiesDuringADownload();
+    void killDuringATake();
+    void damagedFiles();
+    void chooseLesson(int row);
+    /// Clicks download on the chosen lesson and waits until its large file is on its way.
+    void startLargeDownload(int lessonId);
+    void installAgain();
+    /// What must outlive any fault: the learner, their records and the lessons they have installed.
+    void checkProfileIsWhole(const QJsonObject& before) const;
+    /// The same learner with the same lessons, and every record that the service held still there.
+    void checkNothingIsLost(const QJsonObject& before) const;
 
     /// The application's log since it last started.
     QString log() const;
     std::optional<QString> logLine(const QString& text) const;
     QJsonObject account() const;
+    /// The learner's profile as the application keeps it, with what the service holds of their progress.
+    QJsonObject profile() const;
     int serviceRecords() const;
     QJsonObject segmentProgress(int segmentId) const;
     /// The uuids of the takes that wait in the learner's profile for the service.
@@ -85,10 +108,12 @@ private:
 
     Programs _programs;
     const VirtualScreen& _screen;
+    JackServer& _sound;
     std::optional<VirtualKeyboard> _keyboard;
     QTemporaryDir _root;
     QDir _storage;
     QDir _accounts;
+    QDir _lessons;
     QProcess _service;
     QString _serviceAddress;
     mutable QProcess _application;

@@ -21,8 +21,8 @@ struct Tally {
 /// it count as failed too.
 void travel(const Programs& programs, const VirtualScreen& screen, int round, Tally& tally)
 {
-    const JackServer sound;
-    Journey journey(programs, screen);
+    JackServer sound;
+    Journey journey(programs, screen, sound);
     const std::vector<Journey::Stage> stages = journey.stages();
     for (std::size_t index = 0; index < stages.size(); ++index) {
         QElapsedTimer timer;

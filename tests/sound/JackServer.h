@@ -21,12 +21,12 @@ namespace velmora {
 class JackServer {
 public:
     explicit JackServer(int rate = 44'100, int blockFrames = 128)
+        : _rate(std::to_string(rate)), _blockFrames(std::to_string(blockFrames))
     {
         setenv("JACK_DEFAULT_SERVER", NAME, 1);
         setenv("JACK_NO_AUDIO_RESERVATION", "1", 1);
         setenv("PULSE_SERVER", "unix:/nonexistent", 1);
-        spawn(std::to_string(rate), std::to_string(blockFrames));
-        waitUntilReady();
+        start();
     }
 
     JackServer(const JackServer&) = delete;
@@ -39,14 +39,22 @@ public:
         close(_turn);
     }
 
-    void stop()
+    /// A server that waits on a killed client does not heed SIGTERM; it takes SIGKILL then.
+    void stop(int signal = SIGTERM)
     {
         if (_process <= 0)
             return;
-        kill(_process, SIGTERM);
+        kill(_process, signal);
         resume();
         waitpid(_process, nullptr, 0);
         _process = 0;
+    }
+
+    /// A fresh server after `stop`, for clients that the last one had stopped answering.
+    void start()
+    {
+        spawn();
+        waitUntilReady();
     }
 
     /// Makes the server stop answering, as it does when it waits for a client that will never come.
@@ -65,7 +73,7 @@ private:
         return lock;
     }
 
-    void spawn(const std::string& rate, const std::string& blockFrames)
+    void spawn()
     {
         _process = fork();
         if (_process != 0)
@@ -76,7 +84,7 @@ private:
         dup2(nowhere, STDERR_FILENO);
         // In synchronous mode the server waits for a late client, so a busy machine loses no message.
         execlp("jackd", "jackd", "--no-realtime", "--sync", "--timeout", "2000", "--name", NAME, "-d", "dummy", "-r",
-               rate.c_str(), "-p", blockFrames.c_str(), nullptr);
+               _rate.c_str(), "-p", _blockFrames.c_str(), nullptr);
         _exit(EXIT_FAILURE);
     }
 
@@ -90,6 +98,8 @@ private:
     }
 
     const int _turn = waitForTurn();
+    const std::string _rate;
+    const std::string _blockFrames;
     pid_t _process = 0;
 };
 

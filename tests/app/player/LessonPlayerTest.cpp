@@ -3,6 +3,8 @@
 #include "app/player/PracticeRecords.h"
 #include "platform/io/Zlib.h"
 
+#include <QFileInfo>
+
 namespace velmora {
 namespace {
 
@@ -101,6 +103,24 @@ TEST_F(LessonPlayerTest, ARequestThatCannotBeMetChangesNothing)
     EXPECT_EQ(QString::fromStdString(storage.log()).count("ERROR"), 6);
 }
 
+TEST_F(LessonPlayerTest, APackageThatCannotBeReadIsNoLongerTakenForInstalled)
+{
+    install(1);
+    install(2);
+    const VMALessonVersion damaged{.lessonId = 8, .versionNumber = 2};
+    writeFileAtomically(*damaged.vmaFile(), Zlib::deflate("<lesson").left(5));
+    watch({"NavigationEvent-NAVIGATE"});
+    bus.dispatch(VMALessonEvent::PLAY_REQUEST, requestFor(VMALessonVersion::LATEST));
+    EXPECT_THAT(takeEvents(), IsEmpty());
+    EXPECT_THAT(storage.log(), HasSubstr("The lesson could not be opened"));
+    VMALessonInstallDAO& installs = VMALessonInstallDAO::getInstance();
+    EXPECT_EQ(installs.getById(8, 2)->status(), LessonInstallStatus::NOT_INSTALLED);
+    EXPECT_EQ(installs.getById(8, 1)->status(), LessonInstallStatus::INSTALLED);
+
+    bus.dispatch(VMALessonEvent::PLAY_REQUEST, requestFor(VMALessonVersion::LATEST));
+    EXPECT_EQ(model.currentLesson()->version, 1);
+}
+
 TEST_F(LessonPlayerTest, AStepChangeStopsTheTakeFirstAndMayOpenAnotherLesson)
 {
     open(study(), READ);
@@ -119,18 +139,23 @@ TEST_F(LessonPlayerTest, AStepChangeStopsTheTakeFirstAndMayOpenAnotherLesson)
     EXPECT_EQ(step(), std::pair(20U, PERFORM));
 }
 
-TEST_F(LessonPlayerTest, LoadsMusicXmlLaterAndOnlyLogsAFailure)
+TEST_F(LessonPlayerTest, LoadsMusicXmlLaterAndLogsAndAnnouncesAFailure)
 {
     writeFileAtomically(storage.path("good.xml"), QByteArray::fromStdString(study()));
     writeFileAtomically(storage.path("broken.xml"), "<score");
     Texts loaded;
+    Texts failed;
     scope.on(bus, EngravoMusicXMLEvent::LOAD_COMPLETE,
              [&](const EngravoMusicXMLEvent& event) { loaded.emplace_back(event.xml.root().name()); });
+    scope.on(bus, EngravoMusicXMLEvent::LOAD_FAILED, [&](const EngravoMusicXMLEvent& event) {
+        failed.push_back(QFileInfo(event.file).fileName().toStdString());
+    });
     for (const char* name : {"missing.xml", "broken.xml", "good.xml"})
         bus.dispatch(EngravoMusicXMLEvent::LOAD, {.file = storage.path(name)});
     EXPECT_THAT(loaded, IsEmpty());
     clock.advance(0ms);
     EXPECT_THAT(loaded, ElementsAre("score-partwise"));
+    EXPECT_THAT(failed, ElementsAre("missing.xml", "broken.xml"));
     EXPECT_THAT(storage.log(), AllOf(HasSubstr("XML Loading IO Error: "), HasSubstr("XML Loading Parse Error: ")));
 }
 

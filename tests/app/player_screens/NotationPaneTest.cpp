@@ -132,7 +132,28 @@ TEST_F(NotationPane, NoTakeStartsOnAnotherStepsScore)
     clock.advance(1s);
     EXPECT_THAT(storage.log(), HasSubstr("The score could not be read"));
     EXPECT_TRUE(systems().systemContainers().empty());
+    EXPECT_TRUE(systems().lbl_unreadable.visible());
     EXPECT_FALSE(canStartTake());
+}
+
+TEST_F(NotationPane, AScoreFileThatIsNotXmlTakesTheLastStepsScoreAway)
+{
+    openAndSettle(PRACTICE);
+    ASSERT_FALSE(systems().systemContainers().empty());
+    EXPECT_FALSE(systems().lbl_unreadable.visible());
+
+    installScore(second, "<score-partwise><part");
+    goToSecondSegment();
+    clock.advance(1s);
+    EXPECT_THAT(storage.log(), HasSubstr("XML Loading Parse Error"));
+    EXPECT_TRUE(systems().systemContainers().empty());
+    EXPECT_TRUE(systems().lbl_unreadable.visible());
+    EXPECT_FALSE(canStartTake());
+
+    goTo(PRACTICE);
+    clock.advance(1s);
+    EXPECT_FALSE(systems().lbl_unreadable.visible());
+    EXPECT_FALSE(systems().systemContainers().empty());
 }
 
 } // namespace

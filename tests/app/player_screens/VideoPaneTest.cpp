@@ -138,10 +138,15 @@ TEST_F(VideoPane, ADamagedVideoIsLoggedAndEndsPlay)
 {
     writeFileAtomically(*first.assets.back()->file(), "damaged");
     openScreen(PLAY);
+    EXPECT_FALSE(pane().lbl_unplayable.visible());
     toolbar().btn_play.click();
     clock.advance(2s);
     EXPECT_THAT(storage.log(), HasSubstr("The video could not be played: not a video"));
     EXPECT_FALSE(toolbar().btn_play.selected());
+    EXPECT_TRUE(pane().lbl_unplayable.visible());
+
+    goToSecondSegment();
+    EXPECT_FALSE(pane().lbl_unplayable.visible());
 }
 
 } // namespace

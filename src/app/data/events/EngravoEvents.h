@@ -43,6 +43,8 @@ struct EngravoPrepareForPlayEvent : Event {
 struct EngravoMusicXMLEvent : Event {
     static constexpr EventType<EngravoMusicXMLEvent> LOAD{"load"};
     static constexpr EventType<EngravoMusicXMLEvent> LOAD_COMPLETE{"load_complete"};
+    /// The file could not be read, or is not XML.
+    static constexpr EventType<EngravoMusicXMLEvent> LOAD_FAILED{"load_failed"};
 
     QString file;
     /// The document read from `file`, once loaded.

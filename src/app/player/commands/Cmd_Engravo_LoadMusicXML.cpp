@@ -21,6 +21,7 @@ void Cmd_Engravo_LoadMusicXML::load()
         VelmoraLogger::log("XML Loading Complete", LogLevel::DEBUG);
         const XmlDocument xml = XmlDocument::parse(std::string_view(bytes.constData(), bytes.size()));
         _bus.dispatch(EngravoMusicXMLEvent::LOAD_COMPLETE, {.file = _file, .xml = xml});
+        return;
     } catch (const FileError& error) {
         const QFileInfo file(_file);
         const QString kind = file.exists() && !file.isReadable() ? "Security" : "IO";
@@ -28,6 +29,8 @@ void Cmd_Engravo_LoadMusicXML::load()
     } catch (const XmlError& error) {
         VelmoraLogger::log("XML Loading Parse Error: " + _file + ": " + toQString(error.what()), LogLevel::ERROR);
     }
+    // Else the pane would go on showing the score of the step before.
+    _bus.dispatch(EngravoMusicXMLEvent::LOAD_FAILED, {.file = _file});
 }
 
 } // namespace velmora

@@ -41,7 +41,15 @@ std::shared_ptr<VMALesson> Cmd_LessonPlayer_OpenLesson::loadLesson() const
 {
     const VMALessonVersion version = requestedVersion();
     VelmoraLogger::log("Launching Lesson: " + version.name());
-    auto lesson = _packages.loadVMAFile(version.vmaFile());
+    std::shared_ptr<VMALesson> lesson;
+    try {
+        lesson = _packages.loadVMAFile(version.vmaFile());
+    } catch (const std::exception&) {
+        // A package that cannot be read is as good as none, and the library offers its download again.
+        if (const auto install = VMALessonInstallDAO::getInstance().getById(version.lessonId, version.versionNumber))
+            install->markNotInstalled();
+        throw;
+    }
     const auto suitsRequest = [this](const std::shared_ptr<UserSegment>& step) {
         return !_event.mode || (step->segment->id == _event.segmentId && step->mode == *_event.mode);
     };

@@ -2,6 +2,7 @@
 
 #include "app/player/systems/ChordPresser.h"
 #include "app/player/systems/SystemContainer.h"
+#include "platform/ui/Parts.h"
 #include "platform/ui/StageView.h"
 
 namespace velmora {
@@ -22,6 +23,8 @@ class NotationSystem : public StageView {
     VELMORA_PROPERTY(QRectF, cursor, setCursor);
     /// How high the pane must be to show any one system whole.
     VELMORA_PROPERTY(double, systemHeight, setSystemHeight);
+    /// Shown in place of a score that cannot be read.
+    VELMORA_PART(Label, lbl_unreadable, "This score cannot be read. Remove the lesson and download it again.");
 
 public:
     using Holder = std::shared_ptr<TabletSystemContainer>;

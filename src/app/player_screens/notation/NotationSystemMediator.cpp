@@ -21,6 +21,10 @@ void NotationSystemMediator::onRegister()
     _scope.on(_bus, LessonPlayerEvent::USER_SEGMENT_CHANGED, [this] { chooseScore(); });
     _scope.on(_bus, EngravoMusicXMLEvent::LOAD_COMPLETE,
               [this](const EngravoMusicXMLEvent& event) { onLoaded(event); });
+    _scope.on(_bus, EngravoMusicXMLEvent::LOAD_FAILED, [this](const EngravoMusicXMLEvent& event) {
+        if (_currentXMLAsset && event.file == _currentXMLAsset->file())
+            showUnreadable();
+    });
     _scope.on(_bus, LessonRenderEvent::REDRAW_REQUEST, [this] { render(); });
     _scope.on(_bus, RenderEvent::COMPLETE, [this] { onRenderComplete(); });
     listenToPlay();
@@ -28,6 +32,7 @@ void NotationSystemMediator::onRegister()
 
     followPlayMode();
     setProgress(Progress::LOADING);
+    _view.lbl_unreadable.setVisible(false);
     chooseScore();
 }
 
@@ -78,6 +83,7 @@ void NotationSystemMediator::chooseScore()
         return setProgress(_progress);
     _currentXMLAsset = asset;
     setProgress(Progress::LOADING);
+    _view.lbl_unreadable.setVisible(false);
     _bus.dispatch(EngravoMusicXMLEvent::LOAD, {.file = *asset->file()});
 }
 
@@ -102,6 +108,16 @@ void NotationSystemMediator::render()
     _awaitedScore = _renderIsDue ? nullptr : readScore();
     if (_awaitedScore)
         _bus.dispatch(EngravoRenderEvent::RENDER, {.score = _awaitedScore});
+    else if (!_renderIsDue)
+        showUnreadable();
+}
+
+void NotationSystemMediator::showUnreadable()
+{
+    _announcement.end();
+    _view.removeSystems();
+    _currentXML.reset();
+    _view.lbl_unreadable.setVisible(true);
 }
 
 std::shared_ptr<ScoreModel> NotationSystemMediator::readScore() const

@@ -45,6 +45,8 @@ private:
     void onLoaded(const EngravoMusicXMLEvent& event);
     void render();
     std::shared_ptr<notation::ScoreModel> readScore() const;
+    /// Takes the last score away, so that nobody takes it for this one.
+    void showUnreadable();
     void onRenderComplete();
     void stackSystems();
     void setProgress(Progress progress);

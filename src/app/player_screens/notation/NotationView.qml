@@ -30,4 +30,12 @@ Rectangle {
             opacity: 0.75
         }
     }
+    PlainText {
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 8 * Theme.unit, 60 * Theme.unit)
+        part: root.systems.lbl_unreadable
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        color: Theme.mutedText
+    }
 }

@@ -20,6 +20,8 @@ class LessonVideoPlayer : public View {
     VELMORA_PART(Slider, inp_scrubbar, 0, 0);
     VELMORA_PART(Label, lbl_currentTime, "0:00");
     VELMORA_PART(Label, lbl_totalTime, "0:00");
+    /// Shown under the play button while the step's video cannot be played.
+    VELMORA_PART(Label, lbl_unplayable, "This video cannot be played. Remove the lesson and download it again.");
 
 public:
     using View::View;

@@ -65,6 +65,16 @@ Rectangle {
         iconName: "play"
         text: "Play the video"
     }
+    PlainText {
+        anchors.top: parent.verticalCenter
+        anchors.topMargin: 7 * Theme.unit
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width - 8 * Theme.unit, 60 * Theme.unit)
+        part: root.view.lbl_unplayable
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        color: Theme.chromeText
+    }
     Rectangle {
         anchors.bottom: parent.bottom
         width: parent.width

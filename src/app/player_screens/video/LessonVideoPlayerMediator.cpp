@@ -13,6 +13,7 @@ namespace velmora {
 
 void LessonVideoPlayerMediator::onRegister()
 {
+    _view.lbl_unplayable.setVisible(false);
     listenToBus();
     listenToPlayer();
     listenToControls();
@@ -94,11 +95,14 @@ void LessonVideoPlayerMediator::invalidateVideo()
     if (!_initialized || segment == _currentSegment)
         return;
     clearVideo();
+    _view.lbl_unplayable.setVisible(false);
     const auto asset = segment ? segment->getVideoAssetForMode(_model.currentMode()) : nullptr;
     if (!asset)
         return;
-    if (!asset->fileExists())
+    if (!asset->fileExists()) {
+        _view.lbl_unplayable.setVisible(true);
         return VelmoraLogger::log("The video is missing: " + asset->filename, LogLevel::ERROR);
+    }
 
     _currentSegment = segment;
     _loadingFirstFrame = true;
@@ -141,6 +145,7 @@ void LessonVideoPlayerMediator::onError(const QString& reason)
     if (_player.isPlaying())
         request(false);
     clearVideo();
+    _view.lbl_unplayable.setVisible(true);
 }
 
 void LessonVideoPlayerMediator::play()
