@@ -14,8 +14,11 @@ DisplayNode::DisplayNode() = default;
 
 DisplayNode::~DisplayNode()
 {
-    for (const auto& child : _children)
+    // Each child is let go as soon as it is cut loose, so that a long list of children is walked through memory once.
+    for (auto& child : _children) {
         child->_parent = nullptr;
+        child.reset();
+    }
 }
 
 Stage* DisplayNode::stage()
