@@ -495,7 +495,7 @@ void Journey::unplugDuringATake()
     closeApplication();
 }
 
-void Journey::startLargeDownload(int lessonId)
+void Journey::pressDownload()
 {
     clickWhen(
         Spot::LESSON_ACTION,
@@ -504,6 +504,11 @@ void Journey::startLargeDownload(int lessonId)
                    countLike(_screen.grab(REMOVE_BUTTON), ICON) == 0;
         },
         "the download button");
+}
+
+void Journey::startLargeDownload(int lessonId)
+{
+    pressDownload();
     const QString video = _storage.filePath(QString("assets/Lesson-%1/%2").arg(lessonId).arg(LARGE_FILE));
     // Looked at often, for even the large file takes only some tens of milliseconds.
     waitUntil([&] { return QFileInfo(video).size() > 0; }, "the video's first bytes", 60s, 1ms);
@@ -512,13 +517,7 @@ void Journey::startLargeDownload(int lessonId)
 void Journey::installAgain()
 {
     // The lesson is not taken for installed: it offers its download again.
-    clickWhen(
-        Spot::LESSON_ACTION,
-        [&] {
-            return countLike(_screen.grab(LESSON_BUTTON), ACCENT) > 300 &&
-                   countLike(_screen.grab(REMOVE_BUTTON), ICON) == 0;
-        },
-        "the download button");
+    pressDownload();
     waitUntil([&] { return logLine("Lesson Installed").has_value(); }, "the install");
     waitUntil([&] { return countLike(_screen.grab(INSTALL_BAR), ACCENT) > 500; }, "the full progress bar");
 }

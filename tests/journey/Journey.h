@@ -87,6 +87,8 @@ private:
     void damagedFiles();
     void chooseLesson(int row);
     /// Clicks download on the chosen lesson and waits until its large file is on its way.
+    /// Once the lesson pane offers a download.
+    void pressDownload();
     void startLargeDownload(int lessonId);
     void installAgain();
     /// What must outlive any fault: the learner, their records and the lessons they have installed.
