@@ -354,18 +354,19 @@ void Journey::chooseLesson(int row)
 void Journey::install()
 {
     chooseFirstLesson();
+    installChosenLesson();
+}
+
+void Journey::pressOpen()
+{
     clickWhen(
-        Spot::LESSON_ACTION, [&] { return countLike(_screen.grab(LESSON_BUTTON), ACCENT) > 300; },
-        "the download button");
-    waitUntil([&] { return logLine("Lesson Installed").has_value(); }, "the install");
-    waitUntil([&] { return countLike(_screen.grab(INSTALL_BAR), ACCENT) > 500; }, "the full progress bar");
+        Spot::LESSON_ACTION, [&] { return countLike(_screen.grab(REMOVE_BUTTON), ICON) > 40; }, "the open button");
 }
 
 void Journey::openLesson()
 {
     chooseFirstLesson();
-    clickWhen(
-        Spot::LESSON_ACTION, [&] { return countLike(_screen.grab(REMOVE_BUTTON), ICON) > 40; }, "the open button");
+    pressOpen();
     waitUntil([&] { return logLine("Launching Lesson").has_value(); }, "the lesson to launch");
     waitUntil(
         [&] {
@@ -514,9 +515,8 @@ void Journey::startLargeDownload(int lessonId)
     waitUntil([&] { return QFileInfo(video).size() > 0; }, "the video's first bytes", 60s, 1ms);
 }
 
-void Journey::installAgain()
+void Journey::installChosenLesson()
 {
-    // The lesson is not taken for installed: it offers its download again.
     pressDownload();
     waitUntil([&] { return logLine("Lesson Installed").has_value(); }, "the install");
     waitUntil([&] { return countLike(_screen.grab(INSTALL_BAR), ACCENT) > 500; }, "the full progress bar");
@@ -541,7 +541,7 @@ void Journey::killDuringADownload()
     signInAgain();
     checkProfileIsWhole(before);
     chooseLesson(2);
-    installAgain();
+    installChosenLesson();
     closeApplication();
 }
 
@@ -563,7 +563,7 @@ void Journey::serviceDiesDuringADownload()
     signInAgain();
     checkProfileIsWhole(before);
     chooseLesson(3);
-    installAgain();
+    installChosenLesson();
     closeApplication();
 }
 
@@ -611,10 +611,9 @@ void Journey::damagedFiles()
     _screen.click(Spot::BACK);
     waitUntil([&] { return looksLike(_screen.pixel(Spot::SIDEBAR), CHROME, 40); }, "the library");
     chooseLesson(BROKEN_OFF_LESSON);
-    clickWhen(
-        Spot::LESSON_ACTION, [&] { return countLike(_screen.grab(REMOVE_BUTTON), ICON) > 40; }, "the open button");
+    pressOpen();
     waitUntil([&] { return logLine(UNREADABLE_LESSON).has_value(); }, "the lesson to be refused");
-    installAgain();
+    installChosenLesson();
     checkNothingIsLost(before);
     closeApplication({UNPLAYABLE_VIDEO, UNREADABLE_SCORE, UNREADABLE_LESSON});
 }
@@ -652,8 +651,7 @@ void Journey::perform()
         "a take with stars at the service");
     waitUntil([&] { return countLike(_screen.grab(STARS), STAR, 40) > 3 * 1000; }, "three stars in the results");
     keepPicture("results");
-    clickWhen(
-        Spot::RESULTS_OK, [&] { return looksLike(_screen.pixel(Spot::RESULTS_OK), ACCENT); }, "the OK button");
+    closeResults();
     waitUntil([&] { return countLike(_screen.grab(STARS), STAR, 40) == 0; }, "the results to close");
 }
 

@@ -61,6 +61,8 @@ private:
     void signUp();
     void chooseFirstLesson();
     void install();
+    /// Once the lesson pane offers to open the lesson.
+    void pressOpen();
     void openLesson();
     void watch(int step, int segmentId);
     void perform();
@@ -87,10 +89,11 @@ private:
     void damagedFiles();
     void chooseLesson(int row);
     /// Clicks download on the chosen lesson and waits until its large file is on its way.
-    /// Once the lesson pane offers a download.
+    /// Once the lesson pane offers a download: for a lesson never installed, or one whose install is not taken for
+    /// done, as after a broken download or with a damaged package.
     void pressDownload();
     void startLargeDownload(int lessonId);
-    void installAgain();
+    void installChosenLesson();
     /// What must outlive any fault: the learner, their records and the lessons they have installed.
     void checkProfileIsWhole(const QJsonObject& before) const;
     /// The same learner with the same lessons, and every record that the service held still there.
