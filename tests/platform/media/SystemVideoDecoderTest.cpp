@@ -48,6 +48,7 @@ TEST(SystemVideoDecoder, PlaysWithoutSoundWhileTheSoundServerDoesNotAnswer)
     decoder.play();
     EXPECT_TRUE(eventually([&] { return pictures > 10 && decoder.position() > 1; }));
     server.resume();
+    SystemVideoDecoder::setSoundCheck([] { return true; });
 }
 
 } // namespace
