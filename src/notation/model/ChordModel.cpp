@@ -27,9 +27,12 @@ bool ChordModel::isPlayable() const
 
 const std::vector<NoteModel*>& ChordModel::visibleNonRestNotes() const
 {
-    if (_visibleNonRestNotes.empty())
-        std::ranges::copy_if(notes, std::back_inserter(_visibleNonRestNotes), isStrikable);
-    return _visibleNonRestNotes;
+    if (_strikable == Strikable::UNKNOWN) {
+        _strikable = std::ranges::all_of(notes, isStrikable) ? Strikable::ALL : Strikable::SOME;
+        if (_strikable == Strikable::SOME)
+            std::ranges::copy_if(notes, std::back_inserter(_visibleNonRestNotes), isStrikable);
+    }
+    return _strikable == Strikable::ALL ? notes : _visibleNonRestNotes;
 }
 
 int ChordModel::getMaxDuration() const

@@ -11,14 +11,8 @@ struct ChordSliceModel;
 /// The notes that share a stem in one staff and voice. In a read score a chord has at least one note, and its slice,
 /// staff, clef, key and time are never null.
 struct ChordModel {
-    ClefModel* clef = nullptr;
-    KeyModel* keySig = nullptr;
-    TimeModel* timeSig = nullptr;
-    /// The record is another than that of the staff's previous chord, even if it says the same.
-    bool clefChanged = false;
-    bool keySigChanged = false;
-    bool timeSigChanged = false;
-
+    // The fields that engraving reads of every chord come first, so that a pass over a long system brings in as
+    // few memory lines as it can.
     ChordSliceModel* chordSlice = nullptr;
     std::vector<NoteModel*> notes;
     StaffModel* staff = nullptr;
@@ -29,13 +23,20 @@ struct ChordModel {
     std::uint32_t voiceIndex = 0;
     BeamGroupModel* beamGroup = nullptr;
     std::vector<LyricModel*> lyrics;
-    TechnicalModel technical;
-    std::vector<IOrnamentModel*> ornaments;
     std::vector<Articulation> articulations;
-    std::optional<FermataModel> fermata;
+    std::vector<IOrnamentModel*> ornaments;
     /// Pixels that engraving adds to the stem under a beam across two staves.
     double stemAddin = NaN;
+    std::optional<FermataModel> fermata;
+    TechnicalModel technical;
 
+    ClefModel* clef = nullptr;
+    KeyModel* keySig = nullptr;
+    TimeModel* timeSig = nullptr;
+    /// The record is another than that of the staff's previous chord, even if it says the same.
+    bool clefChanged = false;
+    bool keySigChanged = false;
+    bool timeSigChanged = false;
     bool visible() const;
     /// Whether there is anything to strike: a printed note that is not a rest.
     bool isPlayable() const;
@@ -45,6 +46,10 @@ struct ChordModel {
     ChordModel* getPreviousPlayableChordByStaff(const StaffModel& otherStaff) const;
 
 private:
+    enum class Strikable : std::uint8_t { UNKNOWN, ALL, SOME };
+
+    mutable Strikable _strikable = Strikable::UNKNOWN;
+    /// Filled only when some notes are not strikable; otherwise the list is `notes` itself.
     mutable std::vector<NoteModel*> _visibleNonRestNotes;
 };
 
