@@ -11,8 +11,9 @@ struct ChordSliceModel;
 /// The notes that share a stem in one staff and voice. In a read score a chord has at least one note, and its slice,
 /// staff, clef, key and time are never null.
 struct ChordModel {
-    // The fields that engraving reads of every chord come first, so that a pass over a long system brings in as
-    // few memory lines as it can.
+    // Engraving passes over every chord of a system many times, so the fields are grouped by the passes that read
+    // them, for each pass to bring in as few memory lines as it can: first what placing notes, stems and beams reads,
+    // then the lyrics, then the marks.
     ChordSliceModel* chordSlice = nullptr;
     std::vector<NoteModel*> notes;
     StaffModel* staff = nullptr;
@@ -22,21 +23,22 @@ struct ChordModel {
     std::optional<DirectionType> stemDirection;
     std::uint32_t voiceIndex = 0;
     BeamGroupModel* beamGroup = nullptr;
-    std::vector<LyricModel*> lyrics;
-    std::vector<Articulation> articulations;
-    std::vector<IOrnamentModel*> ornaments;
     /// Pixels that engraving adds to the stem under a beam across two staves.
     double stemAddin = NaN;
-    std::optional<FermataModel> fermata;
-    TechnicalModel technical;
+    std::vector<LyricModel*> lyrics;
 
     ClefModel* clef = nullptr;
     KeyModel* keySig = nullptr;
     TimeModel* timeSig = nullptr;
+    std::optional<FermataModel> fermata;
+    std::vector<Articulation> articulations;
+    TechnicalModel technical;
+    std::vector<IOrnamentModel*> ornaments;
     /// The record is another than that of the staff's previous chord, even if it says the same.
     bool clefChanged = false;
     bool keySigChanged = false;
     bool timeSigChanged = false;
+
     bool visible() const;
     /// Whether there is anything to strike: a printed note that is not a rest.
     bool isPlayable() const;

@@ -66,24 +66,25 @@ struct TieModel {
 
 /// One note or rest.
 struct NoteModel {
+    // The fields that engraving reads of every note come first.
     ChordModel* chord = nullptr;
     /// Score divisions; 0 for a grace note.
     int duration = 0;
-    std::optional<NoteheadModel> notehead;
     int numDots = 0;
     std::optional<PitchModel> pitch;
-    std::optional<TimeModificationModel> timeModification;
-    std::optional<NoteType> type = NoteType::WHOLE;
-    /// The sign to print, whether written or derived.
-    std::optional<AccidentalModel> accidental;
     bool isCue = false;
     bool isGrace = false;
     bool isRest = false;
     bool printObject = true;
+    std::optional<NoteType> type = NoteType::WHOLE;
+    /// The sign to print, whether written or derived.
+    std::optional<AccidentalModel> accidental;
     /// The line to which engraving moves a rest when voices share the staff.
     double restPlacement = NaN;
     /// The ties and slurs that end or start here.
     std::vector<TieModel*> ties;
+    std::optional<NoteheadModel> notehead;
+    std::optional<TimeModificationModel> timeModification;
 
     /// The staff position: the bottom line is 1, and a diatonic step is 0.5.
     double line() const;

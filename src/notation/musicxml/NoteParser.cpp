@@ -76,17 +76,20 @@ void NoteParser::parse(const NoteElement& element)
         throw EngravoParseError("Note should be part of previous chord but no previous chord exists.");
 
     ChordModel& chord = *_measure.workingChord;
+    std::optional<NoteheadModel> notehead = readNotehead(element.notehead);
+    std::optional<PitchModel> pitch = readPitch(element);
+    std::optional<TimeModificationModel> timeModification = readTimeModification(element.timeModification);
     NoteModel& note = *chord.notes.emplace_back(
         _score.add(NoteModel{.chord = &chord,
                              .duration = wholeDivisions(duration),
-                             .notehead = readNotehead(element.notehead),
                              .numDots = element.numDots,
-                             .pitch = readPitch(element),
-                             .timeModification = readTimeModification(element.timeModification),
+                             .pitch = std::move(pitch),
                              .isCue = static_cast<bool>(element.cue),
                              .isGrace = static_cast<bool>(element.grace),
                              .isRest = static_cast<bool>(element.rest),
-                             .printObject = getXMLValueBool(element.note.attribute("print-object"), true)}));
+                             .printObject = getXMLValueBool(element.note.attribute("print-object"), true),
+                             .notehead = std::move(notehead),
+                             .timeModification = std::move(timeModification)}));
     readEnum(note.type, element.type.value());
 
     StaffParseState& staff = _state.staves[staffIndex];
