@@ -13,7 +13,7 @@ struct ChordSliceModel;
 struct ChordModel {
     // Engraving passes over every chord of a system many times, so the fields are grouped by the passes that read
     // them, for each pass to bring in as few memory lines as it can: first what placing notes, stems and beams reads,
-    // then the lyrics, then the marks.
+    // then the lyrics, then the signs in force, and last the marks, where a chord without any is told by one line.
     ChordSliceModel* chordSlice = nullptr;
     std::vector<NoteModel*> notes;
     StaffModel* staff = nullptr;
