@@ -93,18 +93,18 @@ private:
     KeyQueue _unreportedKeys;
     std::mutex _logMutex;
     std::deque<std::string> _unreportedLog;
+    /// The engine's `log`, as the devices take it.
+    const Log _logLine{[this](std::string line) { log(std::move(line)); }};
     Mixer _mixer;
-    JackWatch _jack{[this](std::string line) { log(std::move(line)); }};
-    MidiPorts<RtMidiOut> _midiOutputs{[this](std::string line) { log(std::move(line)); }};
+    JackWatch _jack{_logLine};
+    MidiPorts<RtMidiOut> _midiOutputs{_logLine};
 
     // Each of these has a thread that uses what is declared before it.
     Doorbell _doorbell;
     std::jthread _pianoLoader;
     Ticker _fileWorker{25ms, [this] { _mixer.serveFiles(); }};
-    AudioOutput _output{[this](std::span<Frame> block) { render(block); },
-                        [this](std::string line) { log(std::move(line)); }};
-    MidiInput _input{[this](KeyMessage message) { hearInput(message); },
-                     [this](std::string line) { log(std::move(line)); }};
+    AudioOutput _output{[this](std::span<Frame> block) { render(block); }, _logLine};
+    MidiInput _input{[this](KeyMessage message) { hearInput(message); }, _logLine};
 };
 
 void SoundEngine::logFailure(std::string_view activity, auto&& work)
