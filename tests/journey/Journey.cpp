@@ -522,6 +522,16 @@ void Journey::installChosenLesson()
     waitUntil([&] { return countLike(_screen.grab(INSTALL_BAR), ACCENT) > 500; }, "the full progress bar");
 }
 
+void Journey::installAfterRestart(int row, const QJsonObject& before)
+{
+    startApplication();
+    signInAgain();
+    checkProfileIsWhole(before);
+    chooseLesson(row);
+    installChosenLesson();
+    closeApplication();
+}
+
 void Journey::killDuringADownload()
 {
     startApplication();
@@ -536,13 +546,7 @@ void Journey::killDuringADownload()
     keepPicture("download-stalled");
     killApplication();
     signal(_service, SIGCONT);
-
-    startApplication();
-    signInAgain();
-    checkProfileIsWhole(before);
-    chooseLesson(2);
-    installChosenLesson();
-    closeApplication();
+    installAfterRestart(2, before);
 }
 
 void Journey::serviceDiesDuringADownload()
@@ -559,12 +563,7 @@ void Journey::serviceDiesDuringADownload()
     // The service forgets its sessions, so the learner signs in again once it is back.
     startService();
     closeApplication();
-    startApplication();
-    signInAgain();
-    checkProfileIsWhole(before);
-    chooseLesson(3);
-    installChosenLesson();
-    closeApplication();
+    installAfterRestart(3, before);
 }
 
 void Journey::killDuringATake()

@@ -88,12 +88,14 @@ private:
     void killDuringATake();
     void damagedFiles();
     void chooseLesson(int row);
-    /// Clicks download on the chosen lesson and waits until its large file is on its way.
     /// Once the lesson pane offers a download: for a lesson never installed, or one whose install is not taken for
     /// done, as after a broken download or with a damaged package.
     void pressDownload();
+    /// Clicks download on the chosen lesson and waits until its large file is on its way.
     void startLargeDownload(int lessonId);
     void installChosenLesson();
+    /// Starts the application again, finds the profile as it was and installs the lesson of that row of the library.
+    void installAfterRestart(int row, const QJsonObject& before);
     /// What must outlive any fault: the learner, their records and the lessons they have installed.
     void checkProfileIsWhole(const QJsonObject& before) const;
     /// The same learner with the same lessons, and every record that the service held still there.
