@@ -37,6 +37,19 @@ struct NotationPane : ScreenTest {
         bus.dispatch(LessonPlayerEvent::PAUSE_STOP);
         return started;
     }
+
+    /// Gives the second step a score that cannot be shown, goes there, and finds the pane empty and saying so.
+    void expectUnreadableOnSecondStep(const std::string& score, const char* logged)
+    {
+        SCOPED_TRACE(score);
+        installScore(second, score);
+        goToSecondSegment();
+        clock.advance(1s);
+        EXPECT_THAT(storage.log(), HasSubstr(logged));
+        EXPECT_TRUE(systems().systemContainers().empty());
+        EXPECT_TRUE(systems().lbl_unreadable.visible());
+        EXPECT_FALSE(canStartTake());
+    }
 };
 
 TEST_F(NotationPane, StacksScalesAndScrollsWithTheCursor)
@@ -127,13 +140,7 @@ TEST_F(NotationPane, NoTakeStartsOnAnotherStepsScore)
     EXPECT_TRUE(canStartTake());
     EXPECT_TRUE(takeEvents().empty());
 
-    installScore(second, "<score-timewise/>");
-    goToSecondSegment();
-    clock.advance(1s);
-    EXPECT_THAT(storage.log(), HasSubstr("The score could not be read"));
-    EXPECT_TRUE(systems().systemContainers().empty());
-    EXPECT_TRUE(systems().lbl_unreadable.visible());
-    EXPECT_FALSE(canStartTake());
+    expectUnreadableOnSecondStep("<score-timewise/>", "The score could not be read");
 }
 
 TEST_F(NotationPane, AScoreFileThatIsNotXmlTakesTheLastStepsScoreAway)
@@ -142,13 +149,7 @@ TEST_F(NotationPane, AScoreFileThatIsNotXmlTakesTheLastStepsScoreAway)
     ASSERT_FALSE(systems().systemContainers().empty());
     EXPECT_FALSE(systems().lbl_unreadable.visible());
 
-    installScore(second, "<score-partwise><part");
-    goToSecondSegment();
-    clock.advance(1s);
-    EXPECT_THAT(storage.log(), HasSubstr("XML Loading Parse Error"));
-    EXPECT_TRUE(systems().systemContainers().empty());
-    EXPECT_TRUE(systems().lbl_unreadable.visible());
-    EXPECT_FALSE(canStartTake());
+    expectUnreadableOnSecondStep("<score-partwise><part", "XML Loading Parse Error");
 
     goTo(PRACTICE);
     clock.advance(1s);
