@@ -33,10 +33,8 @@ std::vector<AudioDevice> outputsOf(RtAudio::Api api, const Log& log)
     // Without a card ALSA only fills the terminal with complaints.
     if (std::error_code ignored; api == RtAudio::LINUX_ALSA && !std::filesystem::exists("/dev/snd", ignored))
         return {};
-    SoundServer* const server = SoundServer::of(api);
-    if (!server)
-        return askForOutputs(api);
-    return server->call(log, [api] { return askForOutputs(api); }).value_or(std::vector<AudioDevice>());
+    return SoundServer::callOn(SoundServer::of(api), log, [api] { return askForOutputs(api); })
+        .value_or(std::vector<AudioDevice>());
 }
 
 } // namespace

@@ -93,12 +93,10 @@ void AudioStream::openDevice()
         return device;
     };
     _isAudible = true;
-    if (!server)
-        _device = open();
-    else if (auto opened = server->call(_log, std::move(open)))
-        _device = std::move(*opened);
-    else
+    auto opened = SoundServer::callOn(server, _log, std::move(open));
+    if (!opened)
         throw std::runtime_error("its server does not answer");
+    _device = std::move(*opened);
     _device->connect(this);
 }
 

@@ -41,9 +41,7 @@ ServerClient<RtMidiIn> openPort(const MidiPort& port, const Log& log)
         client->openPort(numberOf(port, *client), "keyboard");
         return client;
     };
-    if (port.api != RtMidi::UNIX_JACK)
-        return open();
-    if (auto opened = SoundServer::jack().call(log, std::move(open)))
+    if (auto opened = SoundServer::callOn(serverOf(port.api), log, std::move(open)))
         return std::move(*opened);
     throw std::runtime_error("The MIDI input " + port.name + " does not answer");
 }

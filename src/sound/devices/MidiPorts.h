@@ -21,11 +21,17 @@ struct MidiPort {
     std::string address;
 };
 
-/// A client of `api`, which closes through the JACK server if it is one of its.
+/// The server behind `api`; none for a system that speaks to the card itself.
+inline SoundServer* serverOf(RtMidi::Api api)
+{
+    return api == RtMidi::UNIX_JACK ? &SoundServer::jack() : nullptr;
+}
+
+/// A client of `api`, which closes through its server if it has one.
 template <typename Client>
 ServerClient<Client> makeMidiClient(RtMidi::Api api, const std::string& name)
 {
-    return {new Client(api, name), {api == RtMidi::UNIX_JACK ? &SoundServer::jack() : nullptr}};
+    return {new Client(api, name), {serverOf(api)}};
 }
 
 /// `found` without loop-through ports, each named: first those already `known`, as they were, then the new ones.

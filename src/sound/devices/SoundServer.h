@@ -35,6 +35,12 @@ public:
     /// outlive the caller, it owns all that it touches. What it throws is thrown here.
     template <typename Work>
     std::optional<std::invoke_result_t<Work&>> call(const Log& log, Work work);
+    /// `call` on `server`, or `work` at once for a system without one.
+    template <typename Work>
+    static std::optional<std::invoke_result_t<Work&>> callOn(SoundServer* server, const Log& log, Work work)
+    {
+        return server ? server->call(log, std::move(work)) : work();
+    }
 
     /// Runs `closing`, which ends a client of the server, within the same patience, or without waiting at all
     /// when the server does not answer, so that it ends if the server comes back.
