@@ -76,6 +76,7 @@ void NoteParser::parse(const NoteElement& element)
         throw EngravoParseError("Note should be part of previous chord but no previous chord exists.");
 
     ChordModel& chord = *_measure.workingChord;
+    // Read in this order, not that of the note's fields, so that of several faults a note always reports the same one.
     std::optional<NoteheadModel> notehead = readNotehead(element.notehead);
     std::optional<PitchModel> pitch = readPitch(element);
     std::optional<TimeModificationModel> timeModification = readTimeModification(element.timeModification);
