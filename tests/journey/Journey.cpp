@@ -537,7 +537,7 @@ void Journey::killDuringADownload()
     startApplication();
     signInAgain();
     const QJsonObject before = profile();
-    chooseLesson(2);
+    chooseLesson(STALLED_LESSON);
     startLargeDownload(STALLED_LESSON);
     // A stopped service holds the download where it is, and the application shows how far it got.
     signal(_service, SIGSTOP);
@@ -546,7 +546,7 @@ void Journey::killDuringADownload()
     keepPicture("download-stalled");
     killApplication();
     signal(_service, SIGCONT);
-    installAfterRestart(2, before);
+    installAfterRestart(STALLED_LESSON, before);
 }
 
 void Journey::serviceDiesDuringADownload()
@@ -554,7 +554,7 @@ void Journey::serviceDiesDuringADownload()
     startApplication();
     signInAgain();
     const QJsonObject before = profile();
-    chooseLesson(3);
+    chooseLesson(BROKEN_OFF_LESSON);
     startLargeDownload(BROKEN_OFF_LESSON);
     _service.kill();
     _service.waitForFinished();
@@ -563,7 +563,7 @@ void Journey::serviceDiesDuringADownload()
     // The service forgets its sessions, so the learner signs in again once it is back.
     startService();
     closeApplication();
-    installAfterRestart(3, before);
+    installAfterRestart(BROKEN_OFF_LESSON, before);
 }
 
 void Journey::killDuringATake()
