@@ -142,10 +142,18 @@ void ChordSliceMediator::handle(RenderEvent::Type task)
          &Self::engrave<NoteEngraver, PartialMeasureRestEngraver>},
         {RenderEvent::RENDER_STEMS_AND_FLAGS, &Self::engrave<StemAndFlagEngraver>},
         {RenderEvent::RENDER_AUGMENTATION_DOTS, &Self::engrave<AugmentationDotEngraver>},
-        {RenderEvent::RENDER_LEGER_LINES, &Self::engrave<LegerLineEngraver>},
+        {RenderEvent::RENDER_LEGER_LINES, &Self::drawLegerLines},
         {RenderEvent::RENDER_ARTICULATIONS_AND_ORNAMENTS, &Self::engrave<ArticulationEngraver, TechnicalEngraver>},
     };
     callHandlerOf(task, *this, HANDLERS);
+}
+
+void ChordSliceMediator::drawLegerLines()
+{
+    engrave<LegerLineEngraver>();
+    // That was the slice's last drawing before the layout measures it, which in a long system comes when the slice has
+    // long left the processor's cache. Measured now, the slice keeps its bounds for the layout.
+    _view->bounds();
 }
 
 } // namespace velmora::notation

@@ -54,6 +54,7 @@ public:
 private:
     template <typename... Engravers>
     void engrave();
+    void drawLegerLines();
 
     ChordSliceState& _state = _locator.getStateByChordSlice(_view->model());
 };
