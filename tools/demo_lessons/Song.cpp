@@ -43,7 +43,7 @@ int heldDivisions(const NoteModel& note)
 
 QString fingerOf(const NoteModel& note)
 {
-    const auto& fingerings = note.chord->technical.fingerings;
+    const auto& fingerings = note.chord->marksOrNone().technical.fingerings;
     const auto index =
         static_cast<std::size_t>(std::ranges::find(note.chord->notes, &note) - note.chord->notes.begin());
     return index < fingerings.size() ? QString::fromStdString(fingerings[index]->text) : QString();

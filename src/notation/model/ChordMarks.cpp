@@ -4,6 +4,8 @@
 
 namespace velmora::notation {
 
+const ChordMarksModel ChordMarksModel::NONE;
+
 BeamModel* BeamGroupModel::parentBeam() const
 {
     const auto found = std::ranges::find(beams, 0, &BeamModel::index);

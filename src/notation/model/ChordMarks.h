@@ -102,4 +102,15 @@ struct TechnicalModel {
     std::vector<HammerPullModel*> pullOffs;
 };
 
+/// The signs that a chord carries beside its notes.
+struct ChordMarksModel {
+    std::optional<FermataModel> fermata;
+    std::vector<Articulation> articulations;
+    TechnicalModel technical;
+    std::vector<IOrnamentModel*> ornaments;
+
+    /// Those of a chord without any.
+    static const ChordMarksModel NONE;
+};
+
 } // namespace velmora::notation

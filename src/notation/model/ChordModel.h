@@ -13,7 +13,7 @@ struct ChordSliceModel;
 struct ChordModel {
     // Engraving passes over every chord of a system many times, so the fields are grouped by the passes that read
     // them, for each pass to bring in as few memory lines as it can: first what placing notes, stems and beams reads,
-    // then the lyrics, then the signs in force, and last the marks, where a chord without any is told by one line.
+    // then the lyrics, then the signs in force, and last the marks, which most chords lack and which are kept apart.
     ChordSliceModel* chordSlice = nullptr;
     std::vector<NoteModel*> notes;
     StaffModel* staff = nullptr;
@@ -30,15 +30,14 @@ struct ChordModel {
     ClefModel* clef = nullptr;
     KeyModel* keySig = nullptr;
     TimeModel* timeSig = nullptr;
-    std::optional<FermataModel> fermata;
-    std::vector<Articulation> articulations;
-    TechnicalModel technical;
-    std::vector<IOrnamentModel*> ornaments;
+    /// Null while the chord has none.
+    ChordMarksModel* marks = nullptr;
     /// The record is another than that of the staff's previous chord, even if it says the same.
     bool clefChanged = false;
     bool keySigChanged = false;
     bool timeSigChanged = false;
 
+    const ChordMarksModel& marksOrNone() const { return marks ? *marks : ChordMarksModel::NONE; }
     bool visible() const;
     /// Whether there is anything to strike: a printed note that is not a rest.
     bool isPlayable() const;

@@ -27,16 +27,23 @@ void NoteMarkParser::parse(const NoteElement& element, NoteModel& note)
         for (const XmlElement notations : element.note.children("notations")) {
             for (const XmlElement mark : notations.child("articulations").children())
                 if (const auto articulation = readArticulation(mark))
-                    note.chord->articulations.push_back(*articulation);
+                    marksOf(*note.chord).articulations.push_back(*articulation);
             for (const XmlElement mark : notations.child("technical").children())
                 readTechnical(mark, note);
             if (!fermata)
                 fermata = notations.child("fermata");
         }
         if (fermata)
-            note.chord->fermata = readFermata(fermata);
+            marksOf(*note.chord).fermata = readFermata(fermata);
     }
     takeFingering(note);
+}
+
+ChordMarksModel& NoteMarkParser::marksOf(ChordModel& chord) const
+{
+    if (!chord.marks)
+        chord.marks = _score.add<ChordMarksModel>();
+    return *chord.marks;
 }
 
 template <typename Mark>
@@ -73,14 +80,15 @@ std::optional<Articulation> NoteMarkParser::readArticulation(XmlElement element)
 void NoteMarkParser::readTechnical(XmlElement element, NoteModel& note)
 {
     const std::string_view name = element.name();
-    TechnicalModel& technical = note.chord->technical;
+    const auto bow = [&](DirectionType direction) {
+        return _score.add(BowModel{readMark<TechnicalElementModel>(element), direction});
+    };
     if (name == "fingering")
         queueFingering(element);
     else if (name == "up-bow")
-        technical.upBows.push_back(_score.add(BowModel{readMark<TechnicalElementModel>(element), DirectionType::UP}));
+        marksOf(*note.chord).technical.upBows.push_back(bow(DirectionType::UP));
     else if (name == "down-bow")
-        technical.downBows.push_back(
-            _score.add(BowModel{readMark<TechnicalElementModel>(element), DirectionType::DOWN}));
+        marksOf(*note.chord).technical.downBows.push_back(bow(DirectionType::DOWN));
     else if (name == "hammer-on" || name == "pull-off")
         readHammerPull(element, note);
 }
@@ -93,7 +101,8 @@ void NoteMarkParser::readHammerPull(XmlElement element, NoteModel& note)
         mark->on = element.name() == "hammer-on";
         mark->startNote = &note;
         _state.open.hammerPulls.add(mark, id);
-        (mark->on ? note.chord->technical.hammerOns : note.chord->technical.pullOffs).push_back(mark);
+        TechnicalModel& technical = marksOf(*note.chord).technical;
+        (mark->on ? technical.hammerOns : technical.pullOffs).push_back(mark);
     } else if (HammerPullModel* mark = _state.open.hammerPulls.take(id)) {
         mark->endNote = &note;
         system().hammerPulls.push_back(mark);
@@ -120,7 +129,7 @@ void NoteMarkParser::takeFingering(NoteModel& note)
 {
     if (_state.pushFingerings.empty())
         return;
-    FingeringModel* fingering = note.chord->technical.fingerings.emplace_back(_state.pushFingerings.back());
+    FingeringModel* fingering = marksOf(*note.chord).technical.fingerings.emplace_back(_state.pushFingerings.back());
     _state.pushFingerings.pop_back();
     if (_score.hideNoteNames)
         fingering->text.clear();

@@ -13,6 +13,8 @@ public:
     void parse(const NoteElement& element, NoteModel& note);
 
 private:
+    /// Made when the chord gets its first mark.
+    ChordMarksModel& marksOf(ChordModel& chord) const;
     template <typename Mark>
     Mark readMark(XmlElement element) const;
 

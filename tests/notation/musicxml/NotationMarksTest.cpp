@@ -159,7 +159,7 @@ TEST(NotationMarks, HandsOutFingeringsAndRereadsOneDocumentWithOtherLabels)
         const auto score = parser.parse(document);
         std::vector<std::pair<std::string, double>> all;
         for (const MeasureSliceModel* measure : score->measures())
-            for (const FingeringModel* mark : measure->chordSlices[0]->chords[0]->technical.fingerings)
+            for (const FingeringModel* mark : measure->chordSlices[0]->chords[0]->marksOrNone().technical.fingerings)
                 all.emplace_back(mark->text, mark->printStyle.position.defaultY);
         return all;
     };
@@ -180,14 +180,16 @@ TEST(NotationMarks, CollectsTheMarksOfEveryNoteOnItsChord)
                                                "color='#80FF0000'/></articulations><fermata type='inverted'/>")) +
                         note("D4", 4, notations("<technical><pull-off type='stop'/></technical>"))}));
     const auto notes = notesOf(*score);
-    const ChordModel& chord = *notes[0]->chord;
-    ASSERT_THAT(chord.articulations,
+    const ChordMarksModel& marks = notes[0]->chord->marksOrNone();
+    ASSERT_THAT(marks.articulations,
                 ElementsAre(VariantWith<StaccatoModel>(_),
                             VariantWith<StrongAccentModel>(Field(&StrongAccentModel::direction, DirectionType::DOWN))));
-    EXPECT_THAT(modelOf(chord.articulations[1]).printStyle.color, FieldsAre(0xFF0000, 128 / 255.0));
-    EXPECT_EQ(chord.fermata->direction, DirectionType::DOWN);
-    ASSERT_THAT(chord.technical.pullOffs, AllOf(SizeIs(1), Eq(score->systems[0]->hammerPulls)));
-    EXPECT_EQ(chord.technical.pullOffs[0]->endNote, notes[2]);
+    EXPECT_THAT(modelOf(marks.articulations[1]).printStyle.color, FieldsAre(0xFF0000, 128 / 255.0));
+    EXPECT_EQ(marks.fermata->direction, DirectionType::DOWN);
+    ASSERT_THAT(marks.technical.pullOffs, AllOf(SizeIs(1), Eq(score->systems[0]->hammerPulls)));
+    EXPECT_EQ(marks.technical.pullOffs[0]->endNote, notes[2]);
+    // Ending a pull-off marks the note that it ends on in no way.
+    EXPECT_EQ(notes[2]->chord->marks, nullptr);
 }
 
 TEST(NotationMarks, PlacesDirectionsByOffsetAndPart)

@@ -57,7 +57,7 @@ void ArticulationEngraver::render()
     for (const ChordModel* chord : _slice.chords) {
         drawSide(*chord, true);
         drawSide(*chord, false);
-        if (chord->fermata)
+        if (chord->marksOrNone().fermata)
             drawFermata(*chord);
     }
 }
@@ -66,7 +66,7 @@ void ArticulationEngraver::drawSide(const ChordModel& chord, bool above)
 {
     // Marks are listed top to bottom, and drawn from the chord outward.
     std::vector<const Articulation*> marks;
-    for (const Articulation& mark : chord.articulations)
+    for (const Articulation& mark : chord.marksOrNone().articulations)
         if (isAbove(mark) == above)
             marks.push_back(&mark);
     if (above)
@@ -104,7 +104,7 @@ void ArticulationEngraver::drawSingle(const ChordModel& chord, const Articulatio
 
 void ArticulationEngraver::drawFermata(const ChordModel& chord)
 {
-    const bool above = chord.fermata->direction != DirectionType::DOWN;
+    const bool above = chord.marks->fermata->direction != DirectionType::DOWN;
     const auto glyph = _glyphLib.getGlyph(above ? GlyphType::FERMATA_ABOVE : GlyphType::FERMATA_BELOW);
     glyph->setPosition({_helper.getXAnchorNotePreferred(chord), _helper.getClearY(chord, above)});
     addToChord(chord, glyph);

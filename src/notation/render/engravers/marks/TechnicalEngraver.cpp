@@ -15,7 +15,7 @@ bool isGiven(const PositionModel& position)
 void TechnicalEngraver::render()
 {
     for (const ChordModel* chord : _slice.chords)
-        if (!chord->technical.fingerings.empty())
+        if (!chord->marksOrNone().technical.fingerings.empty())
             FingeringEngraver(*this).render(*chord);
 }
 
@@ -25,7 +25,7 @@ void FingeringEngraver::render(const ChordModel& chord)
     if (!reference)
         return;
 
-    const auto& fingerings = chord.technical.fingerings;
+    const auto& fingerings = chord.marks->technical.fingerings;
     for (const PlacementType side : {PlacementType::ABOVE, PlacementType::BELOW}) {
         for (auto next = fingerings.rbegin(); next != fingerings.rend(); ++next) {
             const FingeringModel& fingering = **next;

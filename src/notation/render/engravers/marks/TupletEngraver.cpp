@@ -15,7 +15,7 @@ constexpr double MIN_RISE = 1.5;
 
 bool hasArticulation(const ChordModel& chord, bool above)
 {
-    return std::ranges::any_of(chord.articulations,
+    return std::ranges::any_of(chord.marksOrNone().articulations,
                                [above](const Articulation& mark) { return isAbove(mark) == above; });
 }
 
@@ -175,7 +175,7 @@ void TupletEngraver::drawBracket(const TupletAttributes& tuplet)
 bool TupletEngraver::hasFingering(const TupletAttributes& tuplet, bool above) const
 {
     return std::ranges::any_of(tuplet.chords, [&](const ChordModel* chord) {
-        return std::ranges::any_of(chord->technical.fingerings, [&](const FingeringModel* fingering) {
+        return std::ranges::any_of(chord->marksOrNone().technical.fingerings, [&](const FingeringModel* fingering) {
             const auto text = _locator.getViewByFingering(*fingering);
             const NoteView* head = viewOf(chord->notes.front());
             return text && head && (text->y() < head->y()) == above;
