@@ -24,18 +24,22 @@ struct EventDispatcher::Listener : Connection::Link {
 
 EventDispatcher::~EventDispatcher()
 {
-    for (const auto& entry : _listeners)
+    if (!_listeners)
+        return;
+    for (const auto& entry : *_listeners)
         if (const auto listener = entry.lock())
             listener->active = false;
 }
 
 void EventDispatcher::dispatch(const Event& event)
 {
+    if (!_listeners)
+        return;
     // Most events reach a listener or two, and the display tree sends one for every node added: keep them off the heap.
     std::array<std::byte, 256> buffer;
     std::pmr::monotonic_buffer_resource memory(buffer.data(), buffer.size());
     std::pmr::vector<std::weak_ptr<Listener>> audience(&memory);
-    for (const auto& entry : _listeners)
+    for (const auto& entry : *_listeners)
         if (const auto listener = entry.lock(); listener && listener->hears(event))
             audience.push_back(entry);
 
@@ -47,10 +51,10 @@ void EventDispatcher::dispatch(const Event& event)
 
 bool EventDispatcher::hasListener(std::string_view type) const
 {
-    return std::ranges::any_of(_listeners, [type](const auto& entry) {
-        const auto listener = entry.lock();
-        return listener && listener->active && listener->type == type;
-    });
+    return _listeners && std::ranges::any_of(*_listeners, [type](const auto& entry) {
+               const auto listener = entry.lock();
+               return listener && listener->active && listener->type == type;
+           });
 }
 
 Connection EventDispatcher::add(std::string_view type, const std::type_info* eventClass, int priority,
@@ -62,10 +66,12 @@ Connection EventDispatcher::add(std::string_view type, const std::type_info* eve
     listener->priority = priority;
     listener->handler = std::move(handler);
 
-    std::erase_if(_listeners, [](const auto& entry) { return entry.expired(); });
+    if (!_listeners)
+        _listeners = std::make_unique<std::vector<std::weak_ptr<Listener>>>();
+    std::erase_if(*_listeners, [](const auto& entry) { return entry.expired(); });
     const auto place = std::ranges::partition_point(
-        _listeners, [priority](const auto& entry) { return entry.lock()->priority >= priority; });
-    _listeners.insert(place, listener);
+        *_listeners, [priority](const auto& entry) { return entry.lock()->priority >= priority; });
+    _listeners->insert(place, listener);
     return Connection(listener);
 }
 

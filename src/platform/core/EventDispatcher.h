@@ -56,7 +56,8 @@ private:
     Connection add(std::string_view type, const std::type_info* eventClass, int priority,
                    std::function<void(const Event&)> handler);
 
-    std::vector<std::weak_ptr<Listener>> _listeners;
+    /// Most dispatchers, such as the nodes of a drawing, are never listened to: theirs stays null.
+    std::unique_ptr<std::vector<std::weak_ptr<Listener>>> _listeners;
 };
 
 } // namespace velmora

@@ -108,7 +108,7 @@ Graphics& DisplayNode::graphics()
 
 QRectF DisplayNode::bounds() const
 {
-    if (!_bounds) {
+    if (!_boundsKnown) {
         QRectF bounds = _graphics ? _graphics->bounds() : QRectF();
         if (const QPainterPath* path = silhouette().path)
             bounds = unite(bounds, path->boundingRect());
@@ -116,8 +116,9 @@ QRectF DisplayNode::bounds() const
             if (child->_visible)
                 bounds = unite(bounds, child->boundsInParent());
         _bounds = bounds;
+        _boundsKnown = true;
     }
-    return *_bounds;
+    return _bounds;
 }
 
 QRectF DisplayNode::boundsIn(const DisplayNode& space) const
@@ -214,7 +215,7 @@ void DisplayNode::lookChanged()
 {
     for (DisplayNode* node = this; node; node = node->_parent) {
         ++node->_revision;
-        node->_bounds.reset();
+        node->_boundsKnown = false;
     }
     bubble(DisplayEvent::LOOK_CHANGED, {.target = this});
 }

@@ -166,11 +166,13 @@ private:
     double _scaleY = 1;
     double _rotation = 0;
     std::uint64_t _revision = 0;
-    mutable std::optional<QRectF> _bounds;
+    mutable QRectF _bounds;
     Tint _tint;
     PointerMode _pointerMode = PointerMode::PARTS;
     bool _visible = true;
     bool _handCursor = false;
+    /// Whether `_bounds` holds the bounds, or they are to be found again.
+    mutable bool _boundsKnown = false;
 };
 
 } // namespace velmora
