@@ -3,10 +3,11 @@
 #include <memory>
 #include <memory_resource>
 #include <type_traits>
+#include <vector>
 
 namespace velmora::notation {
 
-/// Owns objects of any type at stable addresses until it goes itself.
+/// Owns objects of any type at stable addresses until it goes itself, and then destroys them last to first.
 class NodeArena {
 public:
     NodeArena() = default;
@@ -15,29 +16,40 @@ public:
 
     ~NodeArena()
     {
-        for (const Cleanup* cleanup = _lastCleanup; cleanup; cleanup = cleanup->previous)
+        for (auto cleanup = _cleanups.rbegin(); cleanup != _cleanups.rend(); ++cleanup)
             cleanup->destroy(cleanup->node);
     }
 
     template <typename T, typename... Arguments>
     T* make(Arguments&&... arguments)
     {
-        T* node = new (_memory.allocate(sizeof(T), alignof(T))) T(std::forward<Arguments>(arguments)...);
-        if constexpr (!std::is_trivially_destructible_v<T>)
-            _lastCleanup =
-                make<Cleanup>(Cleanup{node, [](void* dying) { static_cast<T*>(dying)->~T(); }, _lastCleanup});
-        return node;
+        void* place = _memory.allocate(sizeof(T), alignof(T));
+        if constexpr (std::is_trivially_destructible_v<T>) {
+            return new (place) T(std::forward<Arguments>(arguments)...);
+        } else {
+            // The record comes first, so that a node once made is always destroyed.
+            const std::size_t slot = _cleanups.size();
+            _cleanups.push_back({nullptr, [](void* dying) { static_cast<T*>(dying)->~T(); }});
+            try {
+                T* node = new (place) T(std::forward<Arguments>(arguments)...);
+                _cleanups[slot].node = node;
+                return node;
+            } catch (...) {
+                _cleanups.erase(_cleanups.begin() + static_cast<std::ptrdiff_t>(slot));
+                throw;
+            }
+        }
     }
 
 private:
     struct Cleanup {
         void* node;
         void (*destroy)(void*);
-        const Cleanup* previous;
     };
 
     std::pmr::monotonic_buffer_resource _memory;
-    const Cleanup* _lastCleanup = nullptr;
+    /// Kept apart from the nodes, so that these lie close together for the passes that read them.
+    std::vector<Cleanup> _cleanups;
 };
 
 } // namespace velmora::notation
