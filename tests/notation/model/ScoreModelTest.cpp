@@ -1,3 +1,4 @@
+#include "notation/model/NodeArena.h"
 #include "notation/model/PitchUtil.h"
 #include "notation/musicxml/ScoreText.h"
 
@@ -78,6 +79,28 @@ TEST(PitchUtil, ComparesLettersAndOctavesOnly)
     EXPECT_TRUE(PitchUtil::isNoteHigherPitch(*notes[1], *notes[0]));
     EXPECT_FALSE(PitchUtil::isNoteHigherPitch(*notes[2], *notes[1]));
     EXPECT_FALSE(PitchUtil::isNoteHigherPitch(*notes[2], *notes[3]));
+}
+
+TEST(ScoreModel, ItsArenaDestroysLastToFirstAndNeverANodeThatFailedToBeMade)
+{
+    std::vector<int> destroyed;
+    struct Node {
+        Node(std::vector<int>& log, int id, bool fail) : log(log), id(id)
+        {
+            if (fail)
+                throw std::runtime_error("not made");
+        }
+        ~Node() { log.push_back(id); }
+        std::vector<int>& log;
+        int id;
+    };
+    {
+        NodeArena arena;
+        arena.make<Node>(destroyed, 1, false);
+        EXPECT_THROW(arena.make<Node>(destroyed, 2, true), std::runtime_error);
+        arena.make<Node>(destroyed, 3, false);
+    }
+    EXPECT_THAT(destroyed, ElementsAre(3, 1));
 }
 
 } // namespace
