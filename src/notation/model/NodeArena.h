@@ -48,7 +48,7 @@ private:
     };
 
     std::pmr::monotonic_buffer_resource _memory;
-    /// Kept apart from the nodes, so that these lie close together for the passes that read them.
+    /// Kept apart from the nodes, so that the nodes lie close together for the passes that read them.
     std::vector<Cleanup> _cleanups;
 };
 

@@ -104,7 +104,7 @@ void ArticulationEngraver::drawSingle(const ChordModel& chord, const Articulatio
 
 void ArticulationEngraver::drawFermata(const ChordModel& chord)
 {
-    const bool above = chord.marks->fermata->direction != DirectionType::DOWN;
+    const bool above = chord.marksOrNone().fermata->direction != DirectionType::DOWN;
     const auto glyph = _glyphLib.getGlyph(above ? GlyphType::FERMATA_ABOVE : GlyphType::FERMATA_BELOW);
     glyph->setPosition({_helper.getXAnchorNotePreferred(chord), _helper.getClearY(chord, above)});
     addToChord(chord, glyph);

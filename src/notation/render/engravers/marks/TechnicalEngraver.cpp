@@ -25,7 +25,7 @@ void FingeringEngraver::render(const ChordModel& chord)
     if (!reference)
         return;
 
-    const auto& fingerings = chord.marks->technical.fingerings;
+    const auto& fingerings = chord.marksOrNone().technical.fingerings;
     for (const PlacementType side : {PlacementType::ABOVE, PlacementType::BELOW}) {
         for (auto next = fingerings.rbegin(); next != fingerings.rend(); ++next) {
             const FingeringModel& fingering = **next;
