@@ -2,12 +2,66 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
 namespace velmora::notation {
+
+/// Values at stable addresses, made side by side in blocks that grow up to 64 KiB, and destroyed in the order in which
+/// they were made. A pass over a long system reads the states of one slice after another and finds them side by side,
+/// where a deque would give each large state a small piece of the heap of its own, wherever the heap had one free.
+template <typename Value>
+class ValueBlocks {
+public:
+    ValueBlocks() = default;
+    ValueBlocks(const ValueBlocks&) = delete;
+    ValueBlocks& operator=(const ValueBlocks&) = delete;
+
+    ~ValueBlocks()
+    {
+        for (Block& block : _blocks)
+            for (std::size_t index = 0; index < block.size; ++index)
+                std::destroy_at(std::launder(reinterpret_cast<Value*>(block.places[index].bytes)));
+    }
+
+    std::size_t size() const { return _size; }
+
+    Value& emplace_back(auto&&... arguments)
+    {
+        if (_blocks.empty() || _blocks.back().size == _blocks.back().capacity)
+            _blocks.push_back(
+                Block(_blocks.empty() ? FIRST_CAPACITY : std::min(2 * _blocks.back().capacity, LARGEST_CAPACITY)));
+        Block& block = _blocks.back();
+        Value* value = ::new (block.places[block.size].bytes) Value(std::forward<decltype(arguments)>(arguments)...);
+        ++block.size;
+        ++_size;
+        return *value;
+    }
+
+private:
+    struct Place {
+        alignas(Value) std::byte bytes[sizeof(Value)];
+    };
+    struct Block {
+        explicit Block(std::size_t capacity)
+            : places(std::make_unique_for_overwrite<Place[]>(capacity)), capacity(capacity)
+        {}
+
+        std::unique_ptr<Place[]> places;
+        std::size_t capacity;
+        std::size_t size = 0;
+    };
+
+    static constexpr std::size_t FIRST_CAPACITY = std::max<std::size_t>(1, 1024 / sizeof(Value));
+    static constexpr std::size_t LARGEST_CAPACITY = std::max<std::size_t>(1, 64 * 1024 / sizeof(Value));
+
+    std::vector<Block> _blocks;
+    std::size_t _size = 0;
+};
 
 /// A value for each of some nodes of a score, at a stable address. The slots form one open table in which nodes that
 /// lie near each other in memory have their slots near each other, so a walk through a long score stays in the
@@ -80,7 +134,7 @@ private:
 
     std::vector<Slot> _slots;
     int _shift = 64;
-    std::deque<Value> _values;
+    ValueBlocks<Value> _values;
 };
 
 } // namespace velmora::notation

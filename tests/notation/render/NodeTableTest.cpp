@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <numeric>
+#include <stdexcept>
 #include <vector>
 
 namespace velmora::notation {
@@ -42,6 +44,44 @@ TEST(NodeTable, FindsEveryValueAtItsFirstAddressWhileItGrows)
         const NodeTable<Node, Value> empty;
         EXPECT_EQ(empty.find(stranger), nullptr);
     }
+}
+
+TEST(ValueBlocks, KeepEveryValueInPlaceAndDestroyItOnceInTheOrderMade)
+{
+    struct Recorded {
+        Recorded(std::vector<int>& log, int number) : log(log), number(number)
+        {
+            if (number < 0)
+                throw std::runtime_error("refused");
+        }
+        ~Recorded() { log.push_back(number); }
+
+        std::vector<int>& log;
+        int number;
+        // Large, so that the values fill many blocks.
+        char payload[200] = {};
+    };
+
+    const int count = 1000;
+    std::vector<int> destroyed;
+    {
+        ValueBlocks<Recorded> values;
+        std::vector<const Recorded*> made;
+        for (int number = 0; number < count; ++number) {
+            if (number == count / 2) {
+                EXPECT_THROW(values.emplace_back(destroyed, -1), std::runtime_error);
+            }
+            made.push_back(&values.emplace_back(destroyed, number));
+        }
+        EXPECT_EQ(values.size(), static_cast<std::size_t>(count));
+        for (int number = 0; number < count; ++number) {
+            ASSERT_EQ(made[static_cast<std::size_t>(number)]->number, number);
+        }
+        EXPECT_TRUE(destroyed.empty());
+    }
+    std::vector<int> inOrder(count);
+    std::iota(inOrder.begin(), inOrder.end(), 0);
+    EXPECT_EQ(destroyed, inOrder);
 }
 
 } // namespace
