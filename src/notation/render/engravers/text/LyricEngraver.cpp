@@ -1,5 +1,7 @@
 #include "notation/render/engravers/text/LyricEngraver.h"
 
+#include <utility>
+
 namespace velmora::notation {
 
 namespace {
@@ -47,7 +49,7 @@ void LyricEngraver::renderVerticalLyricGroup(const ChordModel& chord, bool above
             _glyphLib.getTextLineByModels(QString::fromStdString(lyric->text), *lyric->font, lyric->color));
         lineHeight = std::max(lineHeight, lyric->textLine->textHeight());
         verses.push_back(lyric);
-        if (lyric->word && _knownWords.insert(lyric->word).second)
+        if (lyric->word && !std::exchange(_knownWords.obtain(*lyric->word), true))
             _words.push_back(lyric->word);
     }
     if (verses.empty())

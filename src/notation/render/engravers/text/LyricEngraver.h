@@ -1,8 +1,7 @@
 #pragma once
 
+#include "notation/render/NodeTable.h"
 #include "notation/render/engravers/EngraverBase.h"
-
-#include <unordered_set>
 
 namespace velmora::notation {
 
@@ -24,7 +23,9 @@ private:
 
     /// In order of appearance.
     std::vector<const LyricWordModel*> _words;
-    std::unordered_set<const LyricWordModel*> _knownWords;
+    /// Whether a word is listed there yet. A long system has thousands of words, which a table of their own addresses
+    /// finds without a piece of the heap for each.
+    NodeTable<LyricWordModel, bool> _knownWords;
 };
 
 } // namespace velmora::notation
