@@ -1,4 +1,5 @@
 #include "bench/Figure.h"
+#include "engrave/Marks.h"
 #include "engrave/Sheet.h"
 
 #include <QCommandLineParser>
@@ -72,11 +73,12 @@ int main(int argc, char** argv)
     qSetMessagePattern("%{message}");
 
     const QCommandLineOption png("png", "Paints the systems into the file <out>.", "out");
+    const QCommandLineOption marks("marks", "Writes where each symbol lies into the JSON file <out>.", "out");
     const QCommandLineOption repeat("repeat", "Times <n> runs after a warm-up.", "n", "1");
     QCommandLineParser arguments;
     arguments.setApplicationDescription("Engraves a MusicXML score and prints one line of JSON about it.");
     arguments.addHelpOption();
-    arguments.addOptions({png, repeat});
+    arguments.addOptions({png, marks, repeat});
     arguments.addPositionalArgument("file", "A partwise MusicXML file.");
     arguments.process(application);
     if (arguments.positionalArguments().size() != 1 || arguments.value(repeat).toInt() < 1)
@@ -84,10 +86,13 @@ int main(int argc, char** argv)
 
     try {
         Sheet sheet;
+        sheet.engine().locator().setRecordsSymbols(arguments.isSet(marks));
         const QJsonObject report =
             engrave(sheet, readFile(arguments.positionalArguments().front()), arguments.value(repeat).toInt());
         if (arguments.isSet(png) && !sheet.picture(PICTURE_SCALE).save(arguments.value(png), "PNG"))
             throw std::runtime_error("Cannot write the picture " + arguments.value(png).toStdString());
+        if (arguments.isSet(marks))
+            writeMarks(sheet.engine(), arguments.value(marks));
         std::cout << QJsonDocument(report).toJson(QJsonDocument::Compact).toStdString() << '\n';
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';

@@ -21,6 +21,10 @@ public:
     EngravoLocator(const EngravoLocator&) = delete;
     EngravoLocator& operator=(const EngravoLocator&) = delete;
 
+    /// Whether the passes note every symbol they draw in its system's state, for checking a layout. Off by default.
+    bool recordsSymbols() const { return _recordsSymbols; }
+    void setRecordsSymbols(bool records) { _recordsSymbols = records; }
+
     SystemState& getStateBySystem(const SystemModel& system);
     MeasureSliceState& getStateByMeasureSlice(const MeasureSliceModel& measure);
     ChordSliceState& getStateByChordSlice(const ChordSliceModel& slice);
@@ -58,6 +62,7 @@ private:
     std::shared_ptr<View> shareView(NodeTable<Model, std::shared_ptr<View>> Entries::*views, const Model& model) const;
 
     std::vector<std::unique_ptr<Entries>> _scores;
+    bool _recordsSymbols = false;
 };
 
 } // namespace velmora::notation

@@ -1,8 +1,29 @@
 #include "notation/render/engravers/EngraverBase.h"
 
+#include "platform/display/Geometry.h"
+
 #include <algorithm>
+#include <span>
 
 namespace velmora::notation {
+
+void EngraverBase::record(SymbolKind kind, const MeasureSliceModel* measure, const StaffModel* staff,
+                          const DisplayNode& node) const
+{
+    if (_locator.recordsSymbols())
+        _systemState.symbols.push_back({.kind = kind, .measure = measure, .staff = staff, .node = &node});
+}
+
+void EngraverBase::recordFigures(SymbolKind kind, const MeasureSliceModel* measure, const StaffModel* staff,
+                                 DisplayNode& node, std::size_t first) const
+{
+    if (!_locator.recordsSymbols())
+        return;
+    QRectF box;
+    for (const Graphics::Figure& figure : std::span(node.graphics().figures()).subspan(first))
+        box = unite(box, figure.bounds);
+    _systemState.symbols.push_back({.kind = kind, .measure = measure, .staff = staff, .node = &node, .figure = box});
+}
 
 double SystemEngraverBase::staffLinesEnd() const
 {

@@ -21,6 +21,20 @@ protected:
     {
         return _locator.getStateByMeasureSlice(measure);
     }
+    /// Notes what a node shows for whoever checks the layout, if the locator keeps such notes. `measure` is null for
+    /// the measure the symbol comes to stand in.
+    void record(SymbolKind kind, const MeasureSliceModel* measure, const StaffModel* staff,
+                const DisplayNode& node) const;
+    /// The same for the figures of the node's drawing from the `first` on, as one symbol.
+    void recordFigures(SymbolKind kind, const MeasureSliceModel* measure, const StaffModel* staff, DisplayNode& node,
+                       std::size_t first) const;
+    /// The figure last drawn into the node.
+    void recordFigure(SymbolKind kind, const MeasureSliceModel* measure, const StaffModel* staff,
+                      DisplayNode& node) const
+    {
+        recordFigures(kind, measure, staff, node, node.graphics().figures().size() - 1);
+    }
+
     /// Null for no note and for one that was not drawn.
     const NoteView* viewOf(const NoteModel* note) const { return note ? _locator.findViewByNote(*note) : nullptr; }
 

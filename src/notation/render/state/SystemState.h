@@ -1,6 +1,7 @@
 #pragma once
 
 #include "notation/model/ScoreModel.h"
+#include "notation/render/state/DrawnSymbol.h"
 
 #include <vector>
 
@@ -24,6 +25,9 @@ public:
 
     /// Runs from the left margin past the braces; once the system is laid out, it is the end of its last measure.
     double curX = 0;
+
+    /// What the passes drew, in drawing order, when the locator keeps such notes.
+    std::vector<DrawnSymbol> symbols;
 
     StaffMetrics getStaffMetrics(const StaffModel& staff) const;
     PartMetrics getPartMetrics(const PartModel& part) const;

@@ -29,6 +29,8 @@ void SystemStartBarlineEngraver::render()
     const double x = _systemState.curX;
     withPen(_systemView, {.width = _appearance.lightBarlineLineThickness})
         .drawLine({x, _systemState.firstPartMetrics().top}, {x, _systemState.lastPartMetrics().bottom});
+    recordFigure(SymbolKind::BARLINE, _system.measureSlices.empty() ? nullptr : _system.measureSlices.front(),
+                 _score.staves().front(), _systemView);
 }
 
 void StaffLineEngraver::render()

@@ -90,6 +90,7 @@ void ArticulationEngraver::drawSingle(const ChordModel& chord, const Articulatio
             dot->setPosition({narrowMarkX(chord, above), lineY(*chord.staff, *space)});
             _sliceState.getStaffUsage(*chord.staff).setLineUsed(*space);
             addToChord(chord, dot);
+            record(SymbolKind::ARTICULATION, _slice.measureSlice, chord.staff, *dot);
         } else {
             stack(chord, standing(GlyphType::AUGMENTATION_DOT), narrowMarkX(chord, above), above);
         }
@@ -108,6 +109,7 @@ void ArticulationEngraver::drawFermata(const ChordModel& chord)
     const auto glyph = _glyphLib.getGlyph(above ? GlyphType::FERMATA_ABOVE : GlyphType::FERMATA_BELOW);
     glyph->setPosition({_helper.getXAnchorNotePreferred(chord), _helper.getClearY(chord, above)});
     addToChord(chord, glyph);
+    record(SymbolKind::ARTICULATION, _slice.measureSlice, chord.staff, *glyph);
 }
 
 void ArticulationEngraver::stack(const ChordModel& chord, const std::shared_ptr<DisplayNode>& symbol, double x,
@@ -115,6 +117,7 @@ void ArticulationEngraver::stack(const ChordModel& chord, const std::shared_ptr<
 {
     symbol->setPosition({x, _helper.getClearY(chord, above) + (above ? 0 : symbol->height())});
     addToChord(chord, symbol);
+    record(SymbolKind::ARTICULATION, _slice.measureSlice, chord.staff, *symbol);
 }
 
 std::shared_ptr<DisplayNode> ArticulationEngraver::standing(GlyphType::Name name) const

@@ -18,7 +18,7 @@ void DynamicEngraver::drawDynamic(const DynamicModel& dynamic)
         return;
     const auto glyph = _glyphLib.getGlyph(name);
     glyph->setPosition({getXPos(dynamic, *glyph), getYPos(dynamic, *staff)});
-    _systemView.addChild(glyph);
+    record(SymbolKind::DYNAMIC, dynamic.measureSlice, staff, _systemView.addChild(glyph));
 }
 
 double DynamicEngraver::getXPos(const DynamicModel& dynamic, const Glyph& glyph) const

@@ -35,6 +35,7 @@ void FingeringEngraver::render(const ChordModel& chord)
                 _glyphLib.getTextLineByModels(QString::fromStdString(fingering.text), _appearance.fingeringFont);
             text->setPosition(positionOf(*text, fingering, chord, *reference));
             addToChord(chord, text);
+            record(SymbolKind::FINGERING, _slice.measureSlice, chord.staff, *text);
             _locator.setViewByFingering(text, fingering, chord);
         }
     }

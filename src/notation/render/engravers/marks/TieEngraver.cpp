@@ -109,8 +109,12 @@ void TieEngraver::drawTie(const TieModel& tie)
 
     const CubicBezier curve{QPointF(left, y), QPointF(left + SHOULDER * length, y + outward * height),
                             QPointF(right - SHOULDER * length, y + outward * height), QPointF(right, y)};
+    const std::size_t firstFigure = _systemView.graphics().figures().size();
     InflatedBezier::render(withFill(_systemView, qtColor(tie.color)), curve,
                            Sine(_appearance.tieMiddleLineThickness / 2));
+    const NoteModel& anchor = startsHere ? start : end;
+    recordFigures(SymbolKind::TIE, anchor.chord->chordSlice->measureSlice, anchor.chord->staff, _systemView,
+                  firstFigure);
 }
 
 double TieEngraver::getLeftX(const NoteModel& start) const

@@ -154,6 +154,8 @@ void TupletEngraver::determineNumeral(TupletAttributes& tuplet)
     const auto numeral = _glyphLib.getTextLineByModels(QString::number(ratio->actualNotes), font);
     numeral->setPosition(centre + QPointF(-numeral->textWidth(), numeral->height()) / 2);
     tuplet.numeralWidth = _systemView.addChild(numeral).textWidth();
+    const ChordModel& first = *tuplet.chords.front();
+    record(SymbolKind::TUPLET, first.chordSlice->measureSlice, first.staff, *numeral);
 }
 
 void TupletEngraver::drawBracket(const TupletAttributes& tuplet)
@@ -161,6 +163,7 @@ void TupletEngraver::drawBracket(const TupletAttributes& tuplet)
     const QLineF& line = tuplet.line;
     const QPointF hook(0, -tuplet.outward() * _space / 2);
     Graphics& graphics = withPen(_systemView, {.width = _appearance.tupletBracketLineThickness});
+    const std::size_t firstFigure = graphics.figures().size();
     graphics.drawLine(line.p1() + hook, line.p1());
     if (tuplet.numeralWidth) {
         const double halfGap = std::min(*tuplet.numeralWidth + _space, line.dx()) / 2;
@@ -170,6 +173,8 @@ void TupletEngraver::drawBracket(const TupletAttributes& tuplet)
         graphics.drawLine(line.p1(), line.p2());
     }
     graphics.drawLine(line.p2(), line.p2() + hook);
+    const ChordModel& first = *tuplet.chords.front();
+    recordFigures(SymbolKind::TUPLET, first.chordSlice->measureSlice, first.staff, _systemView, firstFigure);
 }
 
 bool TupletEngraver::hasFingering(const TupletAttributes& tuplet, bool above) const

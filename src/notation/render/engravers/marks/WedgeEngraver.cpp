@@ -37,8 +37,11 @@ void WedgeEngraver::renderWedge(const WedgeModel& wedge, const StaffModel& staff
     const double y = getY(staff, wedge.placement == PlacementType::ABOVE, spread);
 
     Graphics& graphics = withPen(_systemView, buttPen(_appearance.wedgeLineThickness, qtColor(wedge.color)));
+    const std::size_t firstFigure = graphics.figures().size();
     for (const double side : {-0.5, 0.5})
         graphics.drawLine({left, y + side * opening(!grows, !start)}, {right, y + side * opening(grows, !end)});
+    const MeasureSliceModel* measure = start ? wedge.startPoint.measureSlice : _system.measureSlices.front();
+    recordFigures(SymbolKind::WEDGE, measure, &staff, _systemView, firstFigure);
 }
 
 std::optional<double> WedgeEngraver::getX(const WedgePointModel& point) const

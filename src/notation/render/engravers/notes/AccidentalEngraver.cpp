@@ -78,6 +78,7 @@ std::shared_ptr<DisplayNode> AccidentalEngraver::drawColumns(const AccidentalCol
         for (const NoteModel* note : *column) {
             Glyph& glyph = group->addChild(_glyphLib.getGlyphForAccidentalType(note->accidental->type));
             glyph.setY(lineY(*note->chord->staff, note->line()));
+            record(SymbolKind::ACCIDENTAL, _slice.measureSlice, note->chord->staff, glyph);
             width = std::max(width, glyph.width());
         }
         // The signs end in the middle of their column, whose other half is the gap to the note.

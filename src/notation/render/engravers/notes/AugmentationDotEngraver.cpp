@@ -65,6 +65,7 @@ double AugmentationDotEngraver::drawRow(const DotRow& row, double x)
         const auto dot = _glyphLib.getGlyph(GlyphType::AUGMENTATION_DOT);
         dot->setPosition({x, lineY(*chord.staff, row.space)});
         addToChord(chord, dot);
+        record(SymbolKind::DOT, chord.chordSlice->measureSlice, chord.staff, *dot);
         _locator.getStateByNote(*row.note).augmentationDots.push_back(dot);
     }
     return x;

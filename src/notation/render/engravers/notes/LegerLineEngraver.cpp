@@ -24,6 +24,7 @@ void LegerLineEngraver::drawLegers(const NoteModel& note, const QRectF& head)
     for (int leger = note.legerCount(); leger > 0; --leger) {
         const double y = lineY(staff, above ? staff.numLines + leger : 1 - leger);
         graphics.drawLine({head.left() - LINE_EXTENSION, y}, {head.right() + LINE_EXTENSION, y});
+        recordFigure(SymbolKind::LEGER, _slice.measureSlice, &staff, _sliceView);
     }
 }
 

@@ -158,6 +158,7 @@ const NoteView& NoteEngraver::placeNote(NoteModel& note)
     _locator.setViewByNote(view, note);
     _sliceState.getStaffUsage(*chord.staff).setLineUsed(line);
     addToChord(chord, view);
+    record(SymbolKind::NOTEHEAD, chord.chordSlice->measureSlice, chord.staff, *view);
     return *view;
 }
 

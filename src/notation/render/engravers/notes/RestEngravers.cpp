@@ -10,7 +10,7 @@ constexpr double LEGER_EXTENSION = 1;
 
 } // namespace
 
-void RestEngraverHelper::drawLegerLine(DisplayNode& target, double thickness, const NoteModel& rest,
+bool RestEngraverHelper::drawLegerLine(DisplayNode& target, double thickness, const NoteModel& rest,
                                        const DisplayNode& symbol)
 {
     const QRectF bounds = symbol.boundsInParent();
@@ -18,10 +18,11 @@ void RestEngraverHelper::drawLegerLine(DisplayNode& target, double thickness, co
     const double hangsFrom = rest.line() + 1;
     const bool isOutside = hangs ? hangsFrom < 1 || hangsFrom > rest.chord->staff->numLines : rest.legerCount() > 0;
     if (!isHalfOrWhole(rest) || !isOutside)
-        return;
+        return false;
     const double y = hangs ? bounds.top() : symbol.y();
     withPen(target, buttPen(thickness))
         .drawLine({bounds.left() - LEGER_EXTENSION, y}, {bounds.right() + LEGER_EXTENSION, y});
+    return true;
 }
 
 void PartialMeasureRestEngraver::render()
@@ -40,13 +41,15 @@ void PartialMeasureRestEngraver::drawRest(NoteModel& rest)
     const auto view = makeNode<NoteView>(rest);
     view->addChild(_glyphLib.getGlyphForRestType(rest.type));
     placeFromLeft(*view, _sliceState.xAnchor, lineY(staff, rest.line()));
-    RestEngraverHelper::drawLegerLine(_sliceView, _appearance.legerLineThickness, rest, *view);
+    if (RestEngraverHelper::drawLegerLine(_sliceView, _appearance.legerLineThickness, rest, *view))
+        recordFigure(SymbolKind::LEGER, _slice.measureSlice, &staff, _sliceView);
 
     _locator.setViewByNote(view, rest);
     _sliceState.getStaffUsage(staff).setLineUsed(rest.line());
     if (const double right = _sliceState.xAnchor + view->width(); right > _sliceState.xCursor.max())
         _sliceState.xCursor.setXForAllStaves(right);
     addToChord(*rest.chord, view);
+    record(SymbolKind::REST, _slice.measureSlice, &staff, *view);
 }
 
 void FullMeasureRestEngraver::render()
@@ -69,7 +72,10 @@ void FullMeasureRestEngraver::drawRest(const NoteModel& rest, const MeasureSlice
 {
     const auto glyph = _glyphLib.getGlyphForRestType(rest.type);
     glyph->setPosition({(measure.getLeft(true) + measure.getRight(true)) / 2, lineY(*rest.chord->staff, rest.line())});
-    RestEngraverHelper::drawLegerLine(_systemView, _appearance.legerLineThickness, rest, _systemView.addChild(glyph));
+    const MeasureSliceModel* model = rest.chord->chordSlice->measureSlice;
+    record(SymbolKind::REST, model, rest.chord->staff, _systemView.addChild(glyph));
+    if (RestEngraverHelper::drawLegerLine(_systemView, _appearance.legerLineThickness, rest, *glyph))
+        recordFigure(SymbolKind::LEGER, model, rest.chord->staff, _systemView);
 }
 
 } // namespace velmora::notation

@@ -6,8 +6,8 @@ namespace velmora::notation {
 
 namespace RestEngraverHelper {
 
-/// Outside the staff, a half rest needs a line to sit on and a whole rest one to hang from.
-void drawLegerLine(DisplayNode& target, double thickness, const NoteModel& rest, const DisplayNode& symbol);
+/// Outside the staff, a half rest needs a line to sit on and a whole rest one to hang from. Tells whether it drew one.
+bool drawLegerLine(DisplayNode& target, double thickness, const NoteModel& rest, const DisplayNode& symbol);
 
 } // namespace RestEngraverHelper
 

@@ -93,6 +93,7 @@ void SameStaffBeamEngraver::drawBeam(const BeamModel& beam)
                                 {right, beamY(right) + top},
                                 {right, beamY(right) + top + thickness},
                                 {left, beamY(left) + top + thickness}}));
+    recordFigure(SymbolKind::BEAM, first->chord->chordSlice->measureSlice, first->chord->staff, _systemView);
 }
 
 void SameStaffBeamEngraver::drawStems()

@@ -25,14 +25,14 @@ void StemAndFlagEngraver::render()
         StemMetrics stem = stemHelper.getNaturalStemMetrics(*chord);
         // The picture of a grace note has its own stem and flag.
         if (const NoteModel& first = *chord->notes.front(); !first.isGrace) {
-            addFlags(getNumFlags(first), stem);
+            addFlags(*chord, getNumFlags(first), stem);
             stemHelper.drawStem(_sliceView, *chord, stem);
         }
         stateOf(*chord).metrics.setStem(stem);
     }
 }
 
-void StemAndFlagEngraver::addFlags(int count, StemMetrics& stem)
+void StemAndFlagEngraver::addFlags(const ChordModel& chord, int count, StemMetrics& stem)
 {
     if (count == 0)
         return;
@@ -42,7 +42,7 @@ void StemAndFlagEngraver::addFlags(int count, StemMetrics& stem)
     if (!stem.up)
         flags->setScale(flags->scaleX(), -flags->scaleY());
     placeFromLeft(*flags, stem.x, stem.flagTipY + (stem.up ? flagSpacing() : -flagSpacing()));
-    _sliceView.addChild(flags);
+    record(SymbolKind::FLAG, _slice.measureSlice, chord.staff, _sliceView.addChild(flags));
 }
 
 std::shared_ptr<DisplayNode> StemAndFlagEngraver::makeFlags(int count) const

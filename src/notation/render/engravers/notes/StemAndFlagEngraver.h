@@ -12,7 +12,7 @@ public:
 
 private:
     /// Lengthens the stem for every flag beyond the second.
-    void addFlags(int count, StemMetrics& stem);
+    void addFlags(const ChordModel& chord, int count, StemMetrics& stem);
     std::shared_ptr<DisplayNode> makeFlags(int count) const;
     double flagSpacing() const { return Glyph::STAFF_SPACE * _glyphLib.scale(); }
 };

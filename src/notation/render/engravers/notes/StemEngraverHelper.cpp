@@ -38,6 +38,7 @@ void StemEngraverHelper::drawStem(DisplayNode& target, const ChordModel& chord, 
 {
     withPen(target, buttPen(stem.lineThickness))
         .drawLine(stem.noteTip(), {stem.x, stem.flagTipY + givenOr(chord.stemAddin, 0)});
+    recordFigure(SymbolKind::STEM, chord.chordSlice->measureSlice, chord.staff, target);
 }
 
 } // namespace velmora::notation

@@ -15,6 +15,7 @@ constexpr int MAX_DASHES = 1000;
 
 double BarlineEngraver::render(DisplayNode& target, double x, const PartModel& part, const BarlineModel& barline) const
 {
+    const std::size_t firstFigure = target.graphics().figures().size();
     double end = x;
     if (barline.repeatDirection == RepeatDirectionType::BACKWARD) {
         drawRepeatDots(target, end, part);
@@ -25,6 +26,9 @@ double BarlineEngraver::render(DisplayNode& target, double x, const PartModel& p
         end += 2 * _unit;
         drawRepeatDots(target, end, part);
     }
+    if (target.graphics().figures().size() > firstFigure)
+        recordFigures(SymbolKind::BARLINE, nullptr, part.staves.empty() ? nullptr : part.staves.front(), target,
+                      firstFigure);
     return end - x;
 }
 

@@ -47,7 +47,8 @@ double ClefEngraver::render(DisplayNode& target, const ClefModel& clef, double x
     const auto glyph = _glyphLib.getGlyph(*name);
     glyph->setScale(glyph->scaleX() * scale);
     placeFromLeft(*glyph, x, lineY(staff, clef.line));
-    return target.addChild(glyph).width();
+    record(SymbolKind::CLEF, nullptr, &staff, target.addChild(glyph));
+    return glyph->width();
 }
 
 double KeySigEngraver::render(DisplayNode& target, const KeyModel& key, const ClefModel& clef, double x,
@@ -62,7 +63,8 @@ double KeySigEngraver::render(DisplayNode& target, const KeyModel& key, const Cl
         index += count < 0 ? -1 : 1;
         const auto glyph = _glyphLib.getGlyph(name);
         placeFromLeft(*glyph, x + width, lineY(staff, getLine(index, clef)));
-        width += target.addChild(glyph).width() + KEY_SIGN_GAP;
+        record(SymbolKind::KEY, nullptr, &staff, target.addChild(glyph));
+        width += glyph->width() + KEY_SIGN_GAP;
     }
     return width;
 }
@@ -83,7 +85,8 @@ double TimeSigEngraver::render(DisplayNode& target, const TimeModel& time, doubl
             : time.symbol == TimeSignatureSymbolType::CUT  ? _glyphLib.getGlyph(GlyphType::TIME_CUT)
                                                            : makeNumber(time.beats);
         placeFromLeft(*sign, x, middle);
-        return target.addChild(sign).width();
+        record(SymbolKind::TIME, nullptr, &staff, target.addChild(sign));
+        return sign->width();
     }
 
     const auto numerator = makeNumber(time.beats);
@@ -91,8 +94,8 @@ double TimeSigEngraver::render(DisplayNode& target, const TimeModel& time, doubl
     const double width = std::max(numerator->width(), denominator->width());
     numerator->setPosition({x + (width - numerator->width()) / 2, middle - numerator->height() / 2});
     denominator->setPosition({x + (width - denominator->width()) / 2, middle + denominator->height() / 2});
-    target.addChild(numerator);
-    target.addChild(denominator);
+    for (const auto& number : {numerator, denominator})
+        record(SymbolKind::TIME, nullptr, &staff, target.addChild(number));
     return width;
 }
 

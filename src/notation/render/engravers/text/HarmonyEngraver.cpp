@@ -15,7 +15,8 @@ void HarmonyEngraver::render()
             const auto label = _glyphLib.getTextFlowByModels(QString::fromStdString(harmony.label),
                                                              _appearance.harmonyFont, {}, MAX_LABEL_WIDTH);
             label->setPosition(QPointF(getXPos(harmony, *measure), getYPos(harmony)) - label->bounds().center());
-            _systemView.addChild(label);
+            record(SymbolKind::HARMONY, measure, _score.getStaffByIndex(harmony.staffIndex),
+                   _systemView.addChild(label));
         }
     }
 }

@@ -47,6 +47,7 @@ void LyricEngraver::renderVerticalLyricGroup(const ChordModel& chord, bool above
             continue;
         lyric->textLine = &_systemView.addChild(
             _glyphLib.getTextLineByModels(QString::fromStdString(lyric->text), *lyric->font, lyric->color));
+        record(SymbolKind::LYRIC, chord.chordSlice->measureSlice, chord.staff, *lyric->textLine);
         lineHeight = std::max(lineHeight, lyric->textLine->textHeight());
         verses.push_back(lyric);
         if (lyric->word && !std::exchange(_knownWords.obtain(*lyric->word), true))
@@ -118,7 +119,7 @@ void LyricEngraver::hyphenate(const LyricWordModel& word)
         const auto hyphen = _glyphLib.getTextLineByModels("-", *syllable.font, syllable.color);
         if (room > hyphen->textWidth() + HYPHEN_ROOM) {
             hyphen->setPosition({rightEnd(*text) + (room - hyphen->textWidth()) / 2, text->y()});
-            _systemView.addChild(hyphen);
+            record(SymbolKind::LYRIC, nullptr, syllable.chord->staff, _systemView.addChild(hyphen));
         }
     }
 }

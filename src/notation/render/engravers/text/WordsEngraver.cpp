@@ -51,7 +51,7 @@ void WordsEngraver::drawWords(const WordsModel& words)
     const auto text =
         _glyphLib.getTextFlowByModels(markupOfText(QString::fromStdString(words.text)), *style.font, style.color);
     text->setPosition({getXPos(words), getYPos(words, *staff)});
-    _systemView.addChild(text);
+    record(SymbolKind::WORDS, words.measureSlice, staff, _systemView.addChild(text));
 }
 
 double WordsEngraver::getXPos(const WordsModel& words) const
