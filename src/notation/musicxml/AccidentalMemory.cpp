@@ -68,6 +68,19 @@ void AccidentalMemory::startMeasure()
     _current.clear();
 }
 
+void AccidentalMemory::markNote(NoteModel& note, const KeyModel& key, const ScoreModel& score)
+{
+    if (!note.pitch)
+        return;
+    if (note.accidental) {
+        if (!note.isRest)
+            remember(*note.pitch, AccidentalUtil::getKeyAlterFromAccidental(*note.accidental));
+    } else if (!note.pitch->unpitched) {
+        note.accidental = accidentalFor(*note.pitch, key, score);
+        remember(*note.pitch, note.pitch->keyAlter);
+    }
+}
+
 void AccidentalMemory::remember(const PitchModel& pitch, int alter)
 {
     _current.emplace_back(pitch).keyAlter = alter;

@@ -21,12 +21,15 @@ std::optional<AccidentalModel> getAccidentalModel(int actualAlter, int expectedA
 class AccidentalMemory {
 public:
     void startMeasure();
+    /// Gives a note that has none written the accidental it needs under the score's courtesy rules, and remembers
+    /// what the note's accidental says. A reader hears every voice at once, so call it in order of time.
+    void markNote(NoteModel& note, const KeyModel& key, const ScoreModel& score);
+
+private:
     void remember(const PitchModel& pitch, int alter);
-    /// The accidental that `pitch` needs here, under the score's courtesy rules.
     std::optional<AccidentalModel> accidentalFor(const PitchModel& pitch, const KeyModel& key,
                                                  const ScoreModel& score) const;
 
-private:
     std::vector<PitchModel> _current;
     std::vector<PitchModel> _previous;
 };

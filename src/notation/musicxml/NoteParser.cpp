@@ -93,9 +93,8 @@ void NoteParser::parse(const NoteElement& element)
                              .timeModification = std::move(timeModification)}));
     readEnum(note.type, element.type.value());
 
-    StaffParseState& staff = _state.staves[staffIndex];
-    readAccidental(element, note, staff);
-    staff.stamp(chord);
+    readAccidental(element, note);
+    _state.staves[staffIndex].stamp(chord);
 
     if (element.lyric)
         for (const XmlElement lyric : element.note.children("lyric"))
@@ -150,17 +149,12 @@ ChordModel& NoteParser::addChord(int division, int duration)
     return chord;
 }
 
-void NoteParser::readAccidental(const NoteElement& element, NoteModel& note, StaffParseState& staff) const
+void NoteParser::readAccidental(const NoteElement& element, NoteModel& note)
 {
-    if (element.accidental) {
+    // The accidentals that the notes need wait for the end of the measure: see `AccidentalMemory::markNote`.
+    if (element.accidental)
         note.accidental = {.type = getByType<AccidentalType>(element.accidental.text()),
                            .parenthesis = getXMLValueBool(element.accidental.attribute("parentheses"))};
-        if (note.pitch && !note.isRest)
-            staff.accidentals.remember(*note.pitch, AccidentalUtil::getKeyAlterFromAccidental(*note.accidental));
-    } else if (element.pitch) {
-        note.accidental = staff.accidentals.accidentalFor(*note.pitch, staff.key(), _score);
-        staff.accidentals.remember(*note.pitch, note.pitch->keyAlter);
-    }
 }
 
 } // namespace velmora::notation

@@ -18,7 +18,7 @@ private:
     double readDuration(XmlElement element) const;
     void openChord(const NoteElement& element, double duration);
     ChordModel& addChord(int division, int duration);
-    void readAccidental(const NoteElement& element, NoteModel& note, StaffParseState& staff) const;
+    static void readAccidental(const NoteElement& element, NoteModel& note);
 };
 
 } // namespace velmora::notation

@@ -10,6 +10,7 @@ using namespace testing;
 
 const std::string TIE_START = notations("<tied type='start'/>");
 const std::string TIE_STOP = notations("<tied type='stop'/>");
+const std::string VOICE_2 = tag("voice", 2);
 
 /// One word for each note, joined by blanks.
 std::string describeNotes(const ScoreModel& score, auto describe)
@@ -38,6 +39,17 @@ TEST(NotationMarks, PrintsTheAccidentalsThatAReaderNeeds)
         {0, {note("F#4") + note("F4", 4, LOWER_STAFF)}, "sharp -"},
         {0, {note("F#4", 4, tag("accidental", "natural")) + note("F#4")}, "natural sharp"},
         {1, {placedRest + note("F#4")}, "- -"},
+        // In order of time, whatever the order of the voices in the document.
+        {0,
+         {note("C5", 8) + note("F4", 8) + backup(16) + note("F#4", 8, VOICE_2) + rest(8, VOICE_2)},
+         "- sharp natural -"},
+        {0,
+         {rest(8) + note("F#4", 8) + backup(16) + note("F4", 12, VOICE_2) + note("F4", 4, VOICE_2)},
+         "- - sharp natural"},
+        {0,
+         {note("C5", 8) + note("F4", 8) + backup(16) + rest(4, VOICE_2) +
+          note("F#4", 4, VOICE_2 + tag("accidental", "sharp")) + rest(8, VOICE_2)},
+         "- - sharp natural -"},
     };
     for (const auto& [fifths, contents, printed] : CASES)
         EXPECT_EQ(
