@@ -49,6 +49,9 @@ QJsonObject engrave(Sheet& sheet, const std::string& text, int repeat)
         engraveMs.push_back(bench::millisOf([&] { sheet.render(score); }));
     }
 
+    QJsonArray warnings;
+    for (const std::string& warning : score->warnings)
+        warnings.append(QString::fromStdString(warning));
     const auto notes = pitchedNotes(*score);
     const auto hasView = [&](const NoteModel* note) {
         return sheet.engine().locator().getViewByNote(*note) != nullptr;
@@ -56,6 +59,7 @@ QJsonObject engrave(Sheet& sheet, const std::string& text, int repeat)
     return {{"notes", static_cast<qint64>(notes.size())},
             {"noteViews", static_cast<qint64>(std::ranges::count_if(notes, hasView))},
             {"systems", static_cast<qint64>(score->systems.size())},
+            {"warnings", warnings},
             {"errors", errors},
             {"xmlMs", median(xmlMs)},
             {"readMs", median(readMs)},

@@ -23,6 +23,8 @@ struct ScoreModel : std::enable_shared_from_this<ScoreModel> {
     bool showCourtesyAccidentalsAcrossOctaves = false;
     /// Paragraphs that describe the piece.
     std::vector<std::string> text;
+    /// What the reader mended or left out to read the document, one sentence each, in reading order.
+    std::vector<std::string> warnings;
 
     /// A new node that lives as long as the score.
     template <typename T>

@@ -52,11 +52,15 @@ void DirectionParser::readWedge(XmlElement element, const BoundlessDirectionMode
         WedgeModel* wedge = _state.open.wedges.take(id);
         if (!wedge)
             return;
-        wedge->endPoint = point;
         readSpreadOf(*wedge, WedgeType::CRESCENDO);
-        if (wedge->startPoint.measureSlice->system != &system())
-            system().wedges.push_back(wedge);
+        endWedge(*wedge, point);
     } else if (type != "continue") {
+        // Exported piano scores often start a hairpin without stopping the one before.
+        if (WedgeModel* open = _state.open.wedges.take(id)) {
+            endWedge(*open, point);
+            _state.warn(_measure.inThisMeasure("a hairpin starts while another of its number is open, which ends "
+                                               "there."));
+        }
         WedgeModel* wedge = _score.add<WedgeModel>();
         wedge->staffIndex = place.staffIndex;
         wedge->placement = place.placement;
@@ -67,6 +71,13 @@ void DirectionParser::readWedge(XmlElement element, const BoundlessDirectionMode
         system().wedges.push_back(wedge);
         _state.open.wedges.add(wedge, id);
     }
+}
+
+void DirectionParser::endWedge(WedgeModel& wedge, const WedgePointModel& point)
+{
+    wedge.endPoint = point;
+    if (wedge.startPoint.measureSlice->system != &system())
+        system().wedges.push_back(&wedge);
 }
 
 } // namespace velmora::notation

@@ -15,6 +15,7 @@ private:
     void readDynamics(XmlElement element, BoundlessDirectionModel place);
     void readWords(XmlElement element, BoundlessDirectionModel place);
     void readWedge(XmlElement element, const BoundlessDirectionModel& place);
+    void endWedge(WedgeModel& wedge, const WedgePointModel& point);
 };
 
 } // namespace velmora::notation

@@ -29,9 +29,14 @@ void DivisionCursor::commitWorkingDivision()
 void DivisionCursor::moveBy(double divisions)
 {
     _workingDivision += divisions;
-    if (_workingDivision < -ROUNDING_ERROR)
-        throw EngravoParseError("The notation cannot be backed up that many divisions.");
     _reach = std::max(_reach, _workingDivision);
+}
+
+bool DivisionCursor::backUp(double divisions)
+{
+    const bool fits = divisions <= _workingDivision + ROUNDING_ERROR;
+    _workingDivision = std::max(0.0, _workingDivision - divisions);
+    return fits;
 }
 
 void DivisionCursor::rewind()

@@ -6,7 +6,7 @@ namespace velmora::notation {
 int wholeDivisions(double divisions);
 
 /// The write position within one part's measure, in score divisions. It keeps fractions, so it never drifts when the
-/// part counts more finely than the score. Throws `EngravoParseError` when moved before the start.
+/// part counts more finely than the score.
 class DivisionCursor {
 public:
     double workingDivision() const { return _workingDivision; }
@@ -17,6 +17,8 @@ public:
     void holdFor(double duration) { _pendingDuration = duration; }
     void commitWorkingDivision();
     void moveBy(double divisions);
+    /// Stops at the start of the measure; false when it had to.
+    bool backUp(double divisions);
     void rewind();
 
 private:

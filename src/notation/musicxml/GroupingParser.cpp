@@ -102,9 +102,10 @@ void GroupingParser::readTuplets(const NoteElement& element, ChordModel& chord)
             return;
         if (directive != "start")
             throw EngravoParseError("Invalid tuplet directive: " + std::string(directive));
-        if (std::ranges::any_of(open, isNamedBy(mark)))
-            throw std::runtime_error(
-                "Can't have two concurrent tuplets with the same number (id) in the same part and voice.");
+        // Its stop was left out: it ended with the chord before.
+        if (std::erase_if(open, isNamedBy(mark)) > 0)
+            _state.warn(_measure.inThisMeasure("a tuplet starts while another of its number is open, which ends "
+                                               "there."));
         if (open.size() >= Limits::OPEN_MARKS_OF_A_KIND)
             throw EngravoParseError("Too many tuplets are started and not stopped.");
         TupletModel* tuplet = _measure.slice.tuplets.emplace_back(_score.add(readTuplet(mark)));

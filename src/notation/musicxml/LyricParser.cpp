@@ -37,6 +37,10 @@ LyricWordModel* LyricParser::wordFor(std::string_view syllabic, const std::strin
 {
     BoundedCollection<LyricWordModel>& words = _state.open.lyricWords;
     if (syllabic == "begin") {
+        // Editors that write several verses under one number leave words open; the new one ends them.
+        if (words.take(id))
+            _state.warn(_measure.inThisMeasure("a lyric begins a word while another of its line is open, which ends "
+                                               "there."));
         words.add(_score.add<LyricWordModel>(), id);
         return words.get(id);
     }
@@ -45,7 +49,7 @@ LyricWordModel* LyricParser::wordFor(std::string_view syllabic, const std::strin
     if (syllabic != "single" && syllabic != "end")
         throw EngravoParseError("Invalid syllabic directive " + std::string(syllabic));
     if (syllabic == "end" && !words.get(id))
-        throw EngravoParseError("End syllabic directive received with no associated start directive");
+        _state.warn(_measure.inThisMeasure("a lyric ends a word that never began, and stands alone."));
     return words.take(id);
 }
 

@@ -36,24 +36,40 @@ void MeasureParser::parse(std::span<const PartMeasure> measures)
 
 void MeasureParser::setUpScore(std::span<const PartMeasure> measures)
 {
-    for (const XmlElement divisions : measures.front().element.descendants("divisions"))
-        _score.divisionsPerQuarter =
-            std::max(_score.divisionsPerQuarter, toInt(AttributesParser::readDivisions(divisions)));
-
-    for (int index = 0; const auto& [state, element] : measures) {
-        _measure.slice.implicit = getXMLValueBool(element.attribute("implicit"), _measure.slice.implicit);
-        const XmlElement attributes = element.child("attributes");
+    _score.divisionsPerQuarter = scoreDivisions(measures);
+    for (int index = 0; const PartMeasure& measure : measures) {
+        enter(measure);
+        _measure.slice.implicit = getXMLValueBool(measure.element.attribute("implicit"), _measure.slice.implicit);
+        const XmlElement attributes = measure.element.child("attributes");
+        const XmlElement divisions = attributes.child("divisions");
         if (!attributes)
-            throw EngravoParseError("Malformed MusicXML. No attributes exist in the first measure.");
-        state->divisionFactor =
-            _score.divisionsPerQuarter / AttributesParser::readDivisions(attributes.child("divisions"));
-        state->part->index = index++;
-        addStaves(*state->part, attributes);
+            _state.warn(_measure.inThisMeasure("the first measure has no attributes, so it is read on one staff, "
+                                               "one division to the quarter."));
+        else if (!divisions)
+            _state.warn(_measure.inThisMeasure("the first measure gives no divisions, so a quarter lasts one."));
+        measure.part->divisionFactor =
+            _score.divisionsPerQuarter / (divisions ? AttributesParser::readDivisions(divisions) : 1.0);
+        measure.part->part->index = index++;
+        addStaves(*measure.part->part, attributes);
     }
 
     for (const auto& [id, state] : _state.parts)
         if (state.part->staves.empty())
             throw EngravoParseError("The part \"" + id + "\" is absent from the first measure.");
+}
+
+int MeasureParser::scoreDivisions(std::span<const PartMeasure> measures)
+{
+    // The first part decides; the others count in fractions of its divisions, or in multiples.
+    int divisions = 0;
+    const auto countIn = [&](const PartMeasure& measure) {
+        for (const XmlElement element : measure.element.descendants("divisions"))
+            divisions = std::max(divisions, toInt(AttributesParser::readDivisions(element)));
+    };
+    countIn(measures.front());
+    if (divisions == 0)
+        std::ranges::for_each(measures, countIn);
+    return std::max(divisions, 1);
 }
 
 void MeasureParser::addStaves(PartModel& part, XmlElement attributes)
@@ -69,9 +85,15 @@ void MeasureParser::addStaves(PartModel& part, XmlElement attributes)
     }
 }
 
-void MeasureParser::readMeasure(const PartMeasure& measure)
+void MeasureParser::enter(const PartMeasure& measure)
 {
     _measure.part = measure.part;
+    _measure.number = measure.element.attribute("number").value_or("");
+}
+
+void MeasureParser::readMeasure(const PartMeasure& measure)
+{
+    enter(measure);
     _measure.cursor.rewind();
     // A chord note belongs with the note before it in its own part.
     _measure.workingChord = nullptr;
@@ -90,9 +112,10 @@ void MeasureParser::readChild(XmlElement element)
     DivisionCursor& cursor = _measure.cursor;
     MeasureSliceModel& slice = _measure.slice;
     cursor.commitWorkingDivision();
-    if (name == "backup")
-        cursor.moveBy(-readMove(element));
-    else if (name == "forward")
+    if (name == "backup") {
+        if (!cursor.backUp(readMove(element)))
+            _state.warn(_measure.inThisMeasure("a backup goes past the start of the measure and stops there."));
+    } else if (name == "forward")
         cursor.moveBy(readMove(element));
     else if (name == "direction")
         DirectionParser(_state, _measure).parse(element);

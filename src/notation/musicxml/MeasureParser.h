@@ -22,6 +22,8 @@ public:
 
 private:
     void setUpScore(std::span<const PartMeasure> measures);
+    static int scoreDivisions(std::span<const PartMeasure> measures);
+    void enter(const PartMeasure& measure);
     void addStaves(PartModel& part, XmlElement attributes);
     void readMeasure(const PartMeasure& measure);
     void readChild(XmlElement element);

@@ -100,6 +100,9 @@ void NoteMarkParser::readHammerPull(XmlElement element, NoteModel& note)
         HammerPullModel* mark = _score.add(readMark<HammerPullModel>(element));
         mark->on = element.name() == "hammer-on";
         mark->startNote = &note;
+        if (_state.open.hammerPulls.take(id))
+            _state.warn(_measure.inThisMeasure("a " + std::string(element.name()) +
+                                               " starts while another of its number is open, which is dropped."));
         _state.open.hammerPulls.add(mark, id);
         TechnicalModel& technical = marksOf(*note.chord).technical;
         (mark->on ? technical.hammerOns : technical.pullOffs).push_back(mark);

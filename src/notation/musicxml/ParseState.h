@@ -29,6 +29,9 @@ struct ParseState {
     BoundedCollections open;
     /// Fingerings that no note has taken yet. They pass on across chords, staves and measures.
     std::vector<FingeringModel*> pushFingerings;
+
+    /// Notes a slip that the read survives, once for each text.
+    void warn(std::string message);
 };
 
 /// The point that the read has reached within one measure slice.
@@ -42,6 +45,8 @@ struct MeasureParseState {
 
     MeasureSliceModel& slice;
     PartParseState* part = nullptr;
+    /// The number that the document gives the part's measure.
+    std::string_view number;
     DivisionCursor cursor;
     /// The chord that a chord note joins, and the one before it in its voice.
     ChordModel* workingChord = nullptr;
@@ -50,6 +55,8 @@ struct MeasureParseState {
 
     /// Where a direction or chord symbol stands: at the cursor, moved by its own offset.
     int divisionOf(XmlElement mark) const;
+    /// "Measure 12 of part P1: " and `what`.
+    std::string inThisMeasure(std::string_view what) const;
 };
 
 /// Base of the readers of what a measure holds.

@@ -1,5 +1,6 @@
 #include "notation/musicxml/PartGroupParser.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace velmora::notation {
@@ -40,20 +41,34 @@ void PartGroupParser::parse(XmlElement partList)
 void PartGroupParser::readGroup(XmlElement element)
 {
     const std::string_view number = element.attribute("number").value_or("");
-    const bool starts = element.attribute("type") == "start";
-    if (!_openGroup) {
-        _openGroupNumber = number;
-        if (starts)
-            openGroup(element);
-    } else if (number != _openGroupNumber) {
-        if (starts)
-            throw EngravoParseError("Nested part groups are not currently supported.");
-    } else if (!starts) {
+    const auto nested = std::ranges::find(_nestedGroups, number, &OpenGroup::number);
+    const bool isOpen = (_openGroup && number == _openGroupNumber) || nested != _nestedGroups.end();
+    if (element.attribute("type") == "start") {
+        if (isOpen)
+            return;
+        if (!_openGroup) {
+            _openGroupNumber = number;
+            _openGroup = makeGroup(element);
+            return;
+        }
+        // A part belongs to one group, so the parts of a group inside another are drawn in the outer one.
+        _nestedGroups.push_back({number, makeGroup(element)});
+        _state.warn("The part group " + std::string(number) + " starts inside the group " +
+                    std::string(_openGroupNumber) + ", whose bracket its parts share.");
+    } else if (_openGroup && number == _openGroupNumber) {
         closeGroup();
+        // A group that overlaps the one that ends goes on with the parts that follow.
+        if (!_nestedGroups.empty()) {
+            _openGroupNumber = _nestedGroups.front().number;
+            _openGroup = _nestedGroups.front().group;
+            _nestedGroups.erase(_nestedGroups.begin());
+        }
+    } else if (nested != _nestedGroups.end()) {
+        _nestedGroups.erase(nested);
     }
 }
 
-void PartGroupParser::openGroup(XmlElement element)
+PartGroupModel* PartGroupParser::makeGroup(XmlElement element)
 {
     PartGroupModel group{
         .groupBarline = element.childText("group-barline") == "yes",
@@ -65,7 +80,7 @@ void PartGroupParser::openGroup(XmlElement element)
     readEnum(group.symbol, element.childText("group-symbol"));
     if (group.symbol != GroupSymbolType::NONE)
         group.symbolColor = StyleParser::color(element.child("group-symbol"));
-    _openGroup = _score.add(std::move(group));
+    return _score.add(std::move(group));
 }
 
 void PartGroupParser::closeGroup()
@@ -78,7 +93,7 @@ void PartGroupParser::readPart(XmlElement element)
 {
     const bool standsAlone = !_openGroup;
     if (standsAlone)
-        openGroup({});
+        _openGroup = makeGroup({});
 
     PartModel* part = _score.add(
         PartModel{.partGroup = _openGroup,

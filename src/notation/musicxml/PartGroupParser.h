@@ -12,8 +12,13 @@ public:
     void parse(XmlElement partList);
 
 private:
+    struct OpenGroup {
+        std::string_view number;
+        PartGroupModel* group;
+    };
+
     void readGroup(XmlElement element);
-    void openGroup(XmlElement element);
+    PartGroupModel* makeGroup(XmlElement element);
     void closeGroup();
     void readPart(XmlElement element);
     void readInstruments(XmlElement element, PartModel& part);
@@ -25,6 +30,8 @@ private:
     ScoreModel& _score;
     PartGroupModel* _openGroup = nullptr;
     std::string_view _openGroupNumber;
+    /// Started while `_openGroup` was open, oldest first.
+    std::vector<OpenGroup> _nestedGroups;
 };
 
 } // namespace velmora::notation

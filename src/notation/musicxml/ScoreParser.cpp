@@ -59,11 +59,11 @@ void ScoreParser::parse(XmlElement root)
         throw EngravoParseError("Malformed MusicXML. No part exists; only partwise scores are supported.");
 
     PartGroupParser(_state).parse(partList);
-    readSystems(alignParts(root));
+    readSystems(alignParts(root, partList));
     StemDirectionCalculator::calculateStemDirections(_score);
 }
 
-ScoreParser::Columns ScoreParser::alignParts(XmlElement root)
+ScoreParser::Columns ScoreParser::alignParts(XmlElement root, XmlElement partList)
 {
     // A number may repeat: its k-th measure in one part goes with its k-th in every other.
     struct Occurrences {
@@ -75,8 +75,16 @@ ScoreParser::Columns ScoreParser::alignParts(XmlElement root)
     std::set<const PartParseState*> partsSeen;
     Columns columns;
 
-    for (const XmlElement element : root.children("part")) {
-        PartParseState& part = declaredPart(element);
+    std::optional<std::string_view> leftOut;
+    for (std::size_t place = 0; const XmlElement element : root.children("part")) {
+        const std::string_view id = partId(element, place++, partList);
+        const auto listed = _state.parts.find(id);
+        if (listed == _state.parts.end()) {
+            _state.warn("The part list does not declare the part \"" + std::string(id) + "\", which is left out.");
+            leftOut = leftOut.value_or(id);
+            continue;
+        }
+        PartParseState& part = listed->second;
         if (!partsSeen.insert(&part).second)
             throw EngravoParseError("The part \"" + part.id + "\" appears twice.");
         for (const XmlElement measure : element.children("measure")) {
@@ -91,18 +99,25 @@ ScoreParser::Columns ScoreParser::alignParts(XmlElement root)
                 columns[occurrences.columns[occurrences.count++]].push_back({&part, measure});
         }
     }
+    if (partsSeen.empty() && leftOut)
+        throw EngravoParseError("The part list does not declare the part \"" + std::string(*leftOut) + "\".");
     if (columns.empty())
         throw EngravoParseError("Malformed MusicXML. No measure exists in the first part.");
     return columns;
 }
 
-PartParseState& ScoreParser::declaredPart(XmlElement part)
+std::string_view ScoreParser::partId(XmlElement part, std::size_t place, XmlElement partList)
 {
-    const std::string_view id = part.attribute("id").value_or("");
-    const auto found = _state.parts.find(id);
-    if (found == _state.parts.end())
-        throw EngravoParseError("The part list does not declare the part \"" + std::string(id) + "\".");
-    return found->second;
+    if (const XmlValue id = part.attribute("id"))
+        return *id;
+    // Without an id, a part can only be the one that the part list names in its place.
+    std::string_view id;
+    for (std::size_t index = 0; const XmlElement listed : partList.children("score-part"))
+        if (index++ == place)
+            id = listed.attribute("id").value_or("");
+    _state.warn("The part in place " + std::to_string(place + 1) + " has no id, and is read as the part \"" +
+                std::string(id) + "\" listed there.");
+    return id;
 }
 
 void ScoreParser::readSystems(const Columns& columns)

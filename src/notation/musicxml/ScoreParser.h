@@ -16,8 +16,8 @@ private:
     /// For each measure of the first part, the measures of all parts that go with it.
     using Columns = std::vector<std::vector<PartMeasure>>;
 
-    Columns alignParts(XmlElement root);
-    PartParseState& declaredPart(XmlElement part);
+    Columns alignParts(XmlElement root, XmlElement partList);
+    std::string_view partId(XmlElement part, std::size_t place, XmlElement partList);
     void readSystems(const Columns& columns);
     void openSystem();
     void closeSystem();

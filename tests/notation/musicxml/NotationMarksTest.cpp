@@ -161,6 +161,47 @@ TEST(NotationMarks, ListsWhatCrossesALineBreakInBothSystems)
     EXPECT_EQ(first.lyricExtensions[0]->extendTo->chord, notesOf(*score).back()->chord);
 }
 
+TEST(NotationMarks, EndsWhatAStrayStartOrStopLeavesOpenAndNamesItsMeasure)
+{
+    const auto lyric = [](Text syllabic, Text text) {
+        return tag("lyric", tag("syllabic", syllabic) + tag("text", text));
+    };
+    const auto wedge = [](Text type) { return direction("<wedge type='" + type + "'/>"); };
+    const auto tuplet = [](Text type) { return notations("<tuplet type='" + type + "'/>"); };
+    const auto score =
+        readScore(solo({note("C4", 4, lyric("end", "lost")) + note("C4", 4, lyric("begin", "Ro")) +
+                            note("C4", 4, lyric("begin", "Hei")) + note("C4", 4, lyric("end", "de")),
+                        wedge("crescendo") + note("C4", 8) + wedge("diminuendo") + note("C4", 8) + wedge("stop"),
+                        note("C4", 2, tuplet("start")) + note("C4", 2, tuplet("start")) + note("C4", 2) +
+                            note("C4", 2, tuplet("stop")) + note("C4", 8)}));
+
+    const auto words = [&] {
+        std::vector<std::vector<std::string>> all;
+        for (const NoteModel* note : notesOf(*score))
+            for (const LyricModel* syllable : note->chord->lyrics)
+                if (!syllable->word || syllable->word->syllables.front() == syllable)
+                    all.push_back(syllable->word ? each(syllable->word->syllables, &LyricModel::text)
+                                                 : std::vector{syllable->text});
+        return all;
+    };
+    EXPECT_THAT(words(), ElementsAre(ElementsAre("lost"), ElementsAre("Ro"), ElementsAre("Hei", "de")));
+
+    const auto& wedges = score->systems[0]->wedges;
+    ASSERT_THAT(wedges, SizeIs(2));
+    EXPECT_THAT(each(wedges, [](const WedgeModel* wedge) { return wedge->endPoint->divisionIndex; }),
+                ElementsAre(8, 16));
+
+    const auto& tuplets = score->measures()[2]->tuplets;
+    ASSERT_THAT(tuplets, SizeIs(2));
+    EXPECT_THAT(tuplets[0]->chords, SizeIs(1));
+    EXPECT_THAT(tuplets[1]->chords, SizeIs(3));
+
+    EXPECT_THAT(score->warnings, ElementsAre(StartsWith("Measure 1 of part P1: a lyric ends a word that never began"),
+                                             StartsWith("Measure 1 of part P1: a lyric begins a word while another"),
+                                             StartsWith("Measure 2 of part P1: a hairpin starts while another"),
+                                             StartsWith("Measure 3 of part P1: a tuplet starts while another")));
+}
+
 TEST(NotationMarks, HandsOutFingeringsAndRereadsOneDocumentWithOtherLabels)
 {
     const std::string fingerings =

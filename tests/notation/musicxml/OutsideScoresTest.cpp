@@ -49,9 +49,10 @@ TEST(OutsideScores, RealOnesAreReadOrRefusedWithAReason)
         GTEST_SKIP() << "VELMORA_SCORES names no scores";
     for (const auto& file : files) {
         SCOPED_TRACE(file);
+        // Only a document that is no XML, or that uses a staff it does not declare, cannot be read.
         if (const auto refusal = readOrRefuse(contentsOf(file))) {
             std::cout << file.filename().string() << ": " << *refusal << '\n';
-            EXPECT_NE(*refusal, "");
+            EXPECT_THAT(*refusal, AnyOf(StartsWith("Malformed XML"), StartsWith("The staff value")));
             EXPECT_NE(file.parent_path().filename(), "piano");
         }
     }

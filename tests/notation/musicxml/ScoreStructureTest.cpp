@@ -8,14 +8,6 @@ namespace {
 using namespace musicxml;
 using namespace testing;
 
-template <typename Range, typename Projection>
-auto each(const Range& range, Projection projection)
-{
-    std::vector<std::decay_t<std::invoke_result_t<Projection, typename Range::value_type>>> all;
-    std::ranges::transform(range, std::back_inserter(all), projection);
-    return all;
-}
-
 std::string withPartList(Text list, const std::vector<std::string>& ids)
 {
     std::string parts;
@@ -78,6 +70,77 @@ TEST(ScoreStructure, GroupsPartsAndFindsStavesByIndex)
     const auto& instrument = dynamic_cast<MidiInstrumentModel&>(*score->parts()[0]->instruments[0]);
     EXPECT_EQ(instrument.name, "Piano");
     EXPECT_EQ(instrument.channel, 2);
+}
+
+TEST(ScoreStructure, NestsPartGroupsInTheOutermost)
+{
+    const auto score = readScore(withPartList(
+        "<part-group number='1' type='start'><group-symbol>bracket</group-symbol></part-group><score-part id='A'/>"
+        "<part-group number='2' type='start'><group-symbol>brace</group-symbol></part-group><score-part id='B'/>"
+        "<score-part id='C'/><part-group number='2' type='stop'/><score-part id='D'/>"
+        "<part-group number='1' type='stop'/>"
+        "<part-group number='3' type='start'/><score-part id='E'/>"
+        "<part-group number='4' type='start'><group-symbol>line</group-symbol></part-group><score-part id='F'/>"
+        "<part-group number='3' type='stop'/><score-part id='G'/><part-group number='4' type='stop'/>",
+        {"A", "B", "C", "D", "E", "F", "G"}));
+    EXPECT_THAT(each(score->partGroups, &PartGroupModel::numStaves), ElementsAre(4, 2, 1));
+    EXPECT_THAT(each(score->partGroups, &PartGroupModel::symbol),
+                ElementsAre(GroupSymbolType::BRACKET, GroupSymbolType::NONE, GroupSymbolType::LINE));
+    EXPECT_THAT(each(score->parts(), &PartModel::index), ElementsAre(0, 1, 2, 3, 4, 5, 6));
+    EXPECT_THAT(score->warnings,
+                ElementsAre("The part group 2 starts inside the group 1, whose bracket its parts share.",
+                            "The part group 4 starts inside the group 3, whose bracket its parts share."));
+}
+
+TEST(ScoreStructure, ReadsPartsThatThePartListLeavesOutOrGivesNoId)
+{
+    const auto undeclared = readScore(withPartList("<score-part id='A'/>", {"B", "A"}));
+    EXPECT_THAT(undeclared->parts(), SizeIs(1));
+    EXPECT_THAT(undeclared->warnings, ElementsAre("The part list does not declare the part \"B\", which is left out."));
+
+    const auto anonymous =
+        readScore(tag("score-partwise", tag("part-list", "<score-part id='A'/><score-part id='B'/>") +
+                                            tag("part", measures({attributes() + note("C4")})) +
+                                            tag("part", measures({attributes() + note("E4")}), "id='B'")));
+    EXPECT_THAT(anonymous->parts(), SizeIs(2));
+    EXPECT_THAT(notesOf(*anonymous), SizeIs(2));
+    EXPECT_THAT(anonymous->warnings,
+                ElementsAre("The part in place 1 has no id, and is read as the part \"A\" listed there."));
+}
+
+TEST(ScoreStructure, AssumesOneDivisionAndOneStaffWhereTheFirstMeasureSaysNothing)
+{
+    const struct {
+        std::string document;
+        int divisions;
+        const char* warning;
+    } CASES[] = {
+        {scoreText({measures({note("C4", 1) + note("D4", 3), note("E4", 4)})}), 1,
+         "Measure 1 of part P1: the first measure has no attributes, so it is read on one staff, one division to the "
+         "quarter."},
+        {scoreText({measures({"<attributes/>" + note("C4", 1) + note("D4", 3), note("E4", 4)})}), 1,
+         "Measure 1 of part P1: the first measure gives no divisions, so a quarter lasts one."},
+        {scoreText({measures({note("C4", 1) + note("D4", 3), note("E4", 4)}),
+                    measures({attributes("", 2) + note("G4", 8), note("A4", 8)})}),
+         2, "Measure 1 of part P1: the first measure has no attributes"},
+    };
+    for (const auto& [document, divisions, warning] : CASES) {
+        const auto score = readScore(document);
+        EXPECT_EQ(score->divisionsPerQuarter, divisions);
+        EXPECT_THAT(score->staves(), SizeIs(score->parts().size()));
+        EXPECT_EQ(score->measures()[1]->absoluteStartDivisionIndex, 4 * divisions);
+        EXPECT_THAT(notesOf(*score)[0]->chord->clef->sign, ClefSymbolType::G);
+        EXPECT_THAT(score->warnings, ElementsAre(StartsWith(warning)));
+    }
+}
+
+TEST(ScoreStructure, StopsABackupAtTheStartOfItsMeasure)
+{
+    const auto score = readScore(solo({note("C5", 8) + backup(12) + note("C4", 4, tag("voice", 2)), note("C4")}));
+    EXPECT_THAT(each(score->measures()[0]->chordSlices, &ChordSliceModel::startDivisionIndex), ElementsAre(0));
+    EXPECT_EQ(score->measures()[1]->absoluteStartDivisionIndex, 8);
+    EXPECT_THAT(score->warnings,
+                ElementsAre("Measure 1 of part P1: a backup goes past the start of the measure and stops there."));
 }
 
 TEST(ScoreStructure, GivesMeasuresRisingIdsAndReadsEachOnce)
@@ -180,12 +243,8 @@ TEST(ScoreStructure, RefusalsNameTheFault)
         {withPartList(partA + partA, {"A"}), "declares the part \"A\" twice"},
         {withPartList(partA, {"A", "A"}), "\"A\" appears twice"},
         {withPartList(partA + "<score-part id='B'/>", {"A"}), "\"B\" is absent from the first measure"},
-        {withPartList("<part-group number='1' type='start'/><part-group number='2' type='start'/>", {"A"}),
-         "Nested part groups are not currently supported."},
         {scoreText({measure("X1", attributes())}), "Unable to derive unique measure identifier"},
         {scoreText({measure("-1", attributes())}), "A measure number was never specified."},
-        {scoreText({measures({note("C4")})}), "No attributes exist in the first measure."},
-        {scoreText({measures({"<attributes/>"})}), "No divisions"},
         {solo({""}, "", 0), "divisions value \"0\""},
         {solo({""}, "", 1'000'000'000), "divisions value"},
         {solo({""}, tag("staves", 0)), "staves value"},
@@ -193,7 +252,6 @@ TEST(ScoreStructure, RefusalsNameTheFault)
         {solo({""}, key(1'000'000'000)), "fifths value"},
         {solo({note("C4", 4, LOWER_STAFF)}), "staff value \"2\""},
         {solo({direction("", tag("staff", 0))}), "staff value \"0\""},
-        {solo({note("C4") + backup(6)}), "The notation cannot be backed up that many divisions."},
         {solo({"<backup/>"}), "backup needs a duration"},
         {solo({forward(-1)}), "forward needs a duration"},
         {solo({note("C4", -1)}), "negative duration"},
@@ -209,9 +267,7 @@ TEST(ScoreStructure, RefusalsNameTheFault)
         {solo({beamed("begin", 1) + beamed("continue", 2) + beamed("end", 3)}, tag("staves", 3)),
          "maximum of two staves"},
         {solo({tuplet("go")}), "Invalid tuplet directive: go"},
-        {solo({tuplet("start") + tuplet("start")}), "two concurrent tuplets"},
-        {solo({lyric("end")}), "no associated start directive"},
-        {solo({lyric("begin") + lyric("begin")}), "sequenceId 1~~h4x0r3d~~P1"},
+        {solo({lyric("around")}), "Invalid syllabic directive around"},
     };
     for (const auto& refusal : CASES)
         EXPECT_THAT([&] { readScore(refusal.first); }, ThrowsMessage<std::runtime_error>(HasSubstr(refusal.second)));

@@ -2,6 +2,7 @@
 
 #include "notation/musicxml/MusicXMLParser.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,15 @@ inline std::string solo(std::vector<std::string> contents, Text setUp = TREBLE +
 inline std::shared_ptr<ScoreModel> readScore(Text text)
 {
     return MusicXMLParser().parse(text);
+}
+
+/// What `projection` gives for each item.
+template <typename Range, typename Projection>
+auto each(const Range& range, Projection projection)
+{
+    std::vector<std::decay_t<std::invoke_result_t<Projection, typename Range::value_type>>> all;
+    std::ranges::transform(range, std::back_inserter(all), projection);
+    return all;
 }
 
 /// In order of time.

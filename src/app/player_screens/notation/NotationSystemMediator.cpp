@@ -126,6 +126,8 @@ std::shared_ptr<ScoreModel> NotationSystemMediator::readScore() const
         const MusicXMLParser reader{.fingeringsAsNoteNames = _engravo.renderFingeringAsNote,
                                     .hideNotesNames = _engravo.hideNoteNames};
         const auto score = reader.parse(*_currentXML);
+        for (const std::string& warning : score->warnings)
+            VelmoraLogger::log("Reading the score: " + toQString(warning), LogLevel::WARN);
         score->noDescriptionProvided = !_model.currentSegment() || _model.currentSegment()->description.isEmpty();
         score->fingeringsAsNoteNames = _engravo.renderFingeringAsNote;
         score->hideNoteNames = _engravo.hideNoteNames;
