@@ -21,6 +21,8 @@ std::optional<AccidentalModel> getAccidentalModel(int actualAlter, int expectedA
 class AccidentalMemory {
 public:
     void startMeasure();
+    /// A key signature restates every step, so what the measure altered before it no longer holds.
+    void startKey() { _current.clear(); }
     /// Gives a note that has none written the accidental it needs under the score's courtesy rules, and remembers
     /// what the note's accidental says. A reader hears every voice at once, so call it in order of time.
     void markNote(NoteModel& note, const KeyModel& key, const ScoreModel& score);

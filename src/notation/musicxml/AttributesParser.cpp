@@ -48,7 +48,7 @@ void AttributesParser::parse(XmlElement attributes)
         } else if (name == "key") {
             KeyModel* key = _score.add(readKey(child));
             for (StaffParseState& staff : staves)
-                staff.setKey(key);
+                staff.setKeyAt(wholeDivisions(_measure.cursor.workingDivision()), key);
         } else if (name == "clef") {
             ClefModel* clef = _score.add(readClef(child));
             for (StaffParseState& staff : staves)

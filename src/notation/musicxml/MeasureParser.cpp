@@ -182,11 +182,11 @@ void MeasureParser::finish()
         NoteParser(_state, _measure).addHiddenRest(emptyMeasureLength());
     GroupingParser(_state, _measure).dropHeadlessBeamGroups();
 
-    // Voices are read one after the other, but clefs and accidentals act from their place in time.
+    // Voices are read one after the other, but clefs, keys and accidentals act from their place in time.
     for (const ChordSliceModel* slice : _measure.slice.chordSlices)
         for (ChordModel* chord : slice->chords) {
             StaffParseState& staff = _state.staves[chord->staff->index];
-            staff.stampClef(*chord);
+            staff.stampClefAndKey(*chord);
             for (NoteModel* note : chord->notes)
                 staff.accidentals.markNote(*note, *chord->keySig, _score);
         }

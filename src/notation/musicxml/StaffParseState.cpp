@@ -13,11 +13,9 @@ StaffParseState::StaffParseState(ScoreModel& score, StaffModel& staff)
       _previousKeySetToChord(_key)
 {}
 
-void StaffParseState::setKey(KeyModel* key)
+void StaffParseState::setKeyAt(int division, KeyModel* key)
 {
-    if (key->fifths == 0 && key->cancelledFifths == 0)
-        key->cancelledFifths = _key->fifths;
-    _key = key;
+    _keysByDivision.emplace(division, key);
 }
 
 void StaffParseState::setClefAt(int division, ClefModel* clef)
@@ -28,30 +26,40 @@ void StaffParseState::setClefAt(int division, ClefModel* clef)
 void StaffParseState::stamp(ChordModel& chord)
 {
     chord.staff = _staff;
-    chord.keySig = _key;
     chord.timeSig = _time;
-    chord.keySigChanged |= std::exchange(_previousKeySetToChord, _key) != _key;
     chord.timeSigChanged |= std::exchange(_previousTimeSetToChord, _time) != _time;
     chord.timeSigChanged &= !_time->isAssumed;
 }
 
-void StaffParseState::stampClef(ChordModel& chord)
+void StaffParseState::stampClefAndKey(ChordModel& chord)
 {
-    applyClefsUpTo(chord.chordSlice->startDivisionIndex);
+    applyUpTo(chord.chordSlice->startDivisionIndex);
     chord.clef = _clef;
     chord.clefChanged = std::exchange(_previousClefSetToChord, _clef) != _clef;
+    chord.keySig = _key;
+    chord.keySigChanged |= std::exchange(_previousKeySetToChord, _key) != _key;
 }
 
 void StaffParseState::endMeasure()
 {
-    applyClefsUpTo(std::numeric_limits<int>::max());
+    applyUpTo(std::numeric_limits<int>::max());
     accidentals.startMeasure();
 }
 
-void StaffParseState::applyClefsUpTo(int division)
+void StaffParseState::applyUpTo(int division)
 {
     while (!_clefsByDivision.empty() && _clefsByDivision.begin()->first <= division)
         _clef = _clefsByDivision.extract(_clefsByDivision.begin()).mapped();
+    while (!_keysByDivision.empty() && _keysByDivision.begin()->first <= division)
+        applyKey(_keysByDivision.extract(_keysByDivision.begin()).mapped());
+}
+
+void StaffParseState::applyKey(KeyModel* key)
+{
+    if (key->fifths == 0 && key->cancelledFifths == 0)
+        key->cancelledFifths = _key->fifths;
+    _key = key;
+    accidentals.startKey();
 }
 
 } // namespace velmora::notation

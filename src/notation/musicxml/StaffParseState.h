@@ -13,24 +13,25 @@ public:
     /// Starts with a treble clef, no sharps or flats, and 4/4.
     StaffParseState(ScoreModel& score, StaffModel& staff);
 
-    const KeyModel& key() const { return *_key; }
     const TimeModel& time() const { return *_time; }
 
-    void setKey(KeyModel* key);
     void setTime(TimeModel* time) { _time = time; }
+    void setKeyAt(int division, KeyModel* key);
     void setClefAt(int division, ClefModel* clef);
 
-    /// Puts the chord on this staff, in its key and time.
+    /// Puts the chord on this staff, in its time.
     void stamp(ChordModel& chord);
-    /// Voices are read one after the other, so clefs wait for the end of the measure. Call it in order of time.
-    void stampClef(ChordModel& chord);
+    /// Voices are read one after the other, so clefs and keys wait for the end of the measure. Call it in order of
+    /// time.
+    void stampClefAndKey(ChordModel& chord);
     void endMeasure();
 
     AccidentalMemory accidentals;
     TransposeModel transpose;
 
 private:
-    void applyClefsUpTo(int division);
+    void applyUpTo(int division);
+    void applyKey(KeyModel* key);
 
     StaffModel* _staff;
     ClefModel* _clef;
@@ -40,6 +41,7 @@ private:
     const KeyModel* _previousKeySetToChord;
     const TimeModel* _previousTimeSetToChord = nullptr;
     std::multimap<int, ClefModel*> _clefsByDivision;
+    std::multimap<int, KeyModel*> _keysByDivision;
 };
 
 inline constexpr TimeModel ASSUMED_TIME{.beats = 4, .beatType = 4, .isAssumed = true};

@@ -208,16 +208,22 @@ TEST(ScoreStructure, AssumesWhatTheAttributesLeaveOutAndCountsARestatementAsACha
     EXPECT_THAT(each(score->measures(), &MeasureSliceModel::keyChanged), ElementsAre(false, true, true, false, false));
 }
 
-TEST(ScoreStructure, AClefAppliesFromItsDivisionInEveryVoice)
+TEST(ScoreStructure, AClefOrKeyAppliesFromItsDivisionInEveryVoice)
 {
     const std::string second = tag("voice", 2);
-    const auto score = readScore(solo({note("C4", 8) + tag("attributes", "<clef><sign>F</sign></clef>") +
+    const auto score = readScore(solo({note("C4", 8) + tag("attributes", "<clef><sign>F</sign></clef>" + key(2)) +
                                            note("C4", 8) + backup(16) + note("C4", 8, second) + note("C4", 8, second),
                                        note("C4")}));
     const auto notes = notesOf(*score);
     EXPECT_THAT(each(notes, &NoteModel::line), ElementsAre(0, 0, 6, 6, 6));
     EXPECT_THAT(each(notes, [](auto* note) { return note->chord->clefChanged; }),
                 ElementsAre(true, false, true, false, false));
+    EXPECT_THAT(each(notes, [](auto* note) { return note->chord->keySig->fifths; }), ElementsAre(0, 0, 2, 2, 2));
+    EXPECT_THAT(each(notes, [](auto* note) { return note->chord->keySigChanged; }),
+                ElementsAre(false, false, true, false, false));
+    // In the new key a C needs its natural once in the measure, and again in the next.
+    EXPECT_THAT(each(notes, [](auto* note) { return note->accidental.has_value(); }),
+                ElementsAre(false, false, true, false, true));
 }
 
 TEST(ScoreStructure, TakesTheFirstTempoThatStandsInAMeasure)
