@@ -157,5 +157,17 @@ TEST_F(NotationPane, AScoreFileThatIsNotXmlTakesTheLastStepsScoreAway)
     EXPECT_FALSE(systems().systemContainers().empty());
 }
 
+TEST_F(NotationPane, ShowsAScoreWithASlipAndLogsWhatTheReaderMended)
+{
+    using namespace musicxml;
+    openAndSettle(PRACTICE);
+    installScore(second, solo({note("C4") + backup(8) + note("E4", 4, tag("voice", 2))}));
+    goToSecondSegment();
+    clock.advance(1s);
+    EXPECT_THAT(storage.log(), HasSubstr("Reading the score: Measure 1 of part P1: a backup goes past the start"));
+    EXPECT_FALSE(systems().lbl_unreadable.visible());
+    EXPECT_FALSE(systems().systemContainers().empty());
+}
+
 } // namespace
 } // namespace velmora
