@@ -101,6 +101,7 @@ ScoreParser::Columns ScoreParser::alignParts(XmlElement root, XmlElement partLis
     }
     if (partsSeen.empty() && leftOut)
         throw EngravoParseError("The part list does not declare the part \"" + std::string(*leftOut) + "\".");
+    leaveOutPartsWithoutMusic(partsSeen);
     if (columns.empty())
         throw EngravoParseError("Malformed MusicXML. No measure exists in the first part.");
     return columns;
@@ -118,6 +119,20 @@ std::string_view ScoreParser::partId(XmlElement part, std::size_t place, XmlElem
     _state.warn("The part in place " + std::to_string(place + 1) + " has no id, and is read as the part \"" +
                 std::string(id) + "\" listed there.");
     return id;
+}
+
+void ScoreParser::leaveOutPartsWithoutMusic(const std::set<const PartParseState*>& given)
+{
+    for (auto state = _state.parts.begin(); state != _state.parts.end();) {
+        if (given.contains(&state->second)) {
+            ++state;
+            continue;
+        }
+        _state.warn("The part list declares the part \"" + state->first + "\", which has no music and is left out.");
+        std::erase(state->second.part->partGroup->parts, state->second.part);
+        state = _state.parts.erase(state);
+    }
+    std::erase_if(_score.partGroups, [](const PartGroupModel* group) { return group->parts.empty(); });
 }
 
 void ScoreParser::readSystems(const Columns& columns)

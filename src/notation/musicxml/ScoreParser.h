@@ -2,6 +2,8 @@
 
 #include "notation/musicxml/MeasureParser.h"
 
+#include <set>
+
 namespace velmora::notation {
 
 /// Reads the parts of a document into systems and measure slices. The first part decides which measures there are
@@ -18,6 +20,7 @@ private:
 
     Columns alignParts(XmlElement root, XmlElement partList);
     std::string_view partId(XmlElement part, std::size_t place, XmlElement partList);
+    void leaveOutPartsWithoutMusic(const std::set<const PartParseState*>& given);
     void readSystems(const Columns& columns);
     void openSystem();
     void closeSystem();

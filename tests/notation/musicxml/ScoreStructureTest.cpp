@@ -92,11 +92,17 @@ TEST(ScoreStructure, NestsPartGroupsInTheOutermost)
                             "The part group 4 starts inside the group 3, whose bracket its parts share."));
 }
 
-TEST(ScoreStructure, ReadsPartsThatThePartListLeavesOutOrGivesNoId)
+TEST(ScoreStructure, PairsPartsWithThePartListAndLeavesOutTheRest)
 {
-    const auto undeclared = readScore(withPartList("<score-part id='A'/>", {"B", "A"}));
+    const auto undeclared = readScore(withPartList(
+        "<score-part id='A'/><part-group number='1' type='start'/><score-part id='C'/><part-group number='1' "
+        "type='stop'/>",
+        {"B", "A"}));
+    EXPECT_THAT(undeclared->partGroups, SizeIs(1));
     EXPECT_THAT(undeclared->parts(), SizeIs(1));
-    EXPECT_THAT(undeclared->warnings, ElementsAre("The part list does not declare the part \"B\", which is left out."));
+    EXPECT_THAT(undeclared->warnings,
+                ElementsAre("The part list does not declare the part \"B\", which is left out.",
+                            "The part list declares the part \"C\", which has no music and is left out."));
 
     const auto anonymous =
         readScore(tag("score-partwise", tag("part-list", "<score-part id='A'/><score-part id='B'/>") +
@@ -248,7 +254,10 @@ TEST(ScoreStructure, RefusalsNameTheFault)
         {withPartList(partA, {"B"}), "does not declare the part \"B\""},
         {withPartList(partA + partA, {"A"}), "declares the part \"A\" twice"},
         {withPartList(partA, {"A", "A"}), "\"A\" appears twice"},
-        {withPartList(partA + "<score-part id='B'/>", {"A"}), "\"B\" is absent from the first measure"},
+        {tag("score-partwise", tag("part-list", partA + "<score-part id='B'/>") +
+                                   tag("part", measures({attributes()}), "id='A'") +
+                                   tag("part", measure("2", attributes()), "id='B'")),
+         "\"B\" is absent from the first measure"},
         {scoreText({measure("X1", attributes())}), "Unable to derive unique measure identifier"},
         {scoreText({measure("-1", attributes())}), "A measure number was never specified."},
         {solo({""}, "", 0), "divisions value \"0\""},
