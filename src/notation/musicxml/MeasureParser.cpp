@@ -112,10 +112,9 @@ void MeasureParser::readChild(XmlElement element)
     DivisionCursor& cursor = _measure.cursor;
     MeasureSliceModel& slice = _measure.slice;
     cursor.commitWorkingDivision();
-    if (name == "backup") {
-        if (!cursor.backUp(readMove(element)))
-            _state.warn(_measure.inThisMeasure("a backup goes past the start of the measure and stops there."));
-    } else if (name == "forward")
+    if (name == "backup")
+        backUp(element);
+    else if (name == "forward")
         cursor.moveBy(readMove(element));
     else if (name == "direction")
         DirectionParser(_state, _measure).parse(element);
@@ -131,6 +130,12 @@ void MeasureParser::readChild(XmlElement element)
         slice.sounds.push_back({.measure = &slice,
                                 .divisionIndex = wholeDivisions(cursor.workingDivision()),
                                 .tempo = std::max(0, getXMLValueInt(element.attribute("tempo")))});
+}
+
+void MeasureParser::backUp(XmlElement element)
+{
+    if (!_measure.cursor.backUp(readMove(element)))
+        _state.warn(_measure.inThisMeasure("a backup goes past the start of the measure and stops there."));
 }
 
 double MeasureParser::readMove(XmlElement element) const

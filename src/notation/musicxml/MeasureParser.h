@@ -27,6 +27,7 @@ private:
     void addStaves(PartModel& part, XmlElement attributes);
     void readMeasure(const PartMeasure& measure);
     void readChild(XmlElement element);
+    void backUp(XmlElement element);
     double readMove(XmlElement element) const;
     void readPrint(XmlElement element);
     PartNameDisplayModel readPartNameDisplay(XmlElement element) const;

@@ -54,7 +54,7 @@ void PartGroupParser::readGroup(XmlElement element)
         // A part belongs to one group, so the parts of a group inside another are drawn in the outer one.
         _nestedGroups.push_back({number, makeGroup(element)});
         _state.warn("The part group " + std::string(number) + " starts inside the group " +
-                    std::string(_openGroupNumber) + ", whose bracket its parts share.");
+                    std::string(_openGroupNumber) + ", so its parts are drawn as part of that one.");
     } else if (_openGroup && number == _openGroupNumber) {
         closeGroup();
         // A group that overlaps the one that ends goes on with the parts that follow.

@@ -88,8 +88,8 @@ TEST(ScoreStructure, NestsPartGroupsInTheOutermost)
                 ElementsAre(GroupSymbolType::BRACKET, GroupSymbolType::NONE, GroupSymbolType::LINE));
     EXPECT_THAT(each(score->parts(), &PartModel::index), ElementsAre(0, 1, 2, 3, 4, 5, 6));
     EXPECT_THAT(score->warnings,
-                ElementsAre("The part group 2 starts inside the group 1, whose bracket its parts share.",
-                            "The part group 4 starts inside the group 3, whose bracket its parts share."));
+                ElementsAre("The part group 2 starts inside the group 1, so its parts are drawn as part of that one.",
+                            "The part group 4 starts inside the group 3, so its parts are drawn as part of that one."));
 }
 
 TEST(ScoreStructure, PairsPartsWithThePartListAndLeavesOutTheRest)
