@@ -16,11 +16,30 @@ void TieParser::readTies(const NoteElement& element, NoteModel& note, int staffI
     const XmlElement starting = element.findNotation("tied", "start");
     if (!note.pitch || (!stopping && !starting))
         return;
-    OpenTie& open = _state.open.ties[{note.pitch->octave, note.pitch->keyStep, note.chord->voiceIndex, staffIndex}];
+    const BoundedCollections::TieId id{note.pitch->octave, note.pitch->keyStep, note.chord->voiceIndex, staffIndex};
     if (stopping)
-        stop(open, note);
+        stop(openTieStoppingAt(id, note), note);
     if (starting)
-        start(open, starting, note);
+        start(_state.open.ties[id], starting, note);
+}
+
+OpenTie& TieParser::openTieStoppingAt(const BoundedCollections::TieId& id, const NoteModel& note)
+{
+    std::map<BoundedCollections::TieId, OpenTie>& ties = _state.open.ties;
+    if (ties[id].tie)
+        return ties[id];
+    // Where a line passes from one voice to another, editors tie its note into the other voice.
+    const auto isEarlierOnThisKey = [&](const auto& entry) {
+        const auto& [other, open] = entry;
+        if (!open.tie || std::get<0>(other) != std::get<0>(id) || std::get<1>(other) != std::get<1>(id) ||
+            std::get<3>(other) != std::get<3>(id))
+            return false;
+        const ChordSliceModel& start = *open.tie->startPoint.anchorNote->chord->chordSlice;
+        return start.measureSlice != &_measure.slice ||
+               start.startDivisionIndex < note.chord->chordSlice->startDivisionIndex;
+    };
+    const auto found = std::ranges::find_if(ties, isEarlierOnThisKey);
+    return found != ties.end() ? found->second : ties[id];
 }
 
 void TieParser::readGraceSlur(const NoteElement& element, NoteModel& note)

@@ -15,6 +15,8 @@ public:
 private:
     void readTies(const NoteElement& element, NoteModel& note, int staffIndex);
     void readGraceSlur(const NoteElement& element, NoteModel& note);
+    /// The tie that a stop on this note ends; one that is not open when no tie waits for it.
+    OpenTie& openTieStoppingAt(const BoundedCollections::TieId& id, const NoteModel& note);
     void start(OpenTie& open, XmlElement element, NoteModel& note);
     void stop(OpenTie& open, NoteModel& note);
     void attach(OpenTie& open, NoteModel& note);

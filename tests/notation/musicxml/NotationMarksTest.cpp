@@ -112,8 +112,9 @@ TEST(NotationMarks, ClosesNestedTupletsAfterTheirLastChord)
     EXPECT_THAT(tuplets[1]->chords, SizeIs(2));
 }
 
-TEST(NotationMarks, JoinsTiesAndGraceSlursButNotToOnesLeftHanging)
+TEST(NotationMarks, JoinsTiesAcrossVoicesAndGraceSlursButNotToOnesLeftHanging)
 {
+    const std::string SECOND_VOICE = "<voice>2</voice>";
     const std::string slurStart = notations("<slur type='start'/>");
     const std::string slurStop = notations("<slur type='stop'/>");
     const std::pair<std::string, const char*> CASES[] = {
@@ -121,6 +122,12 @@ TEST(NotationMarks, JoinsTiesAndGraceSlursButNotToOnesLeftHanging)
         {note("C4", 4, TIE_START) + note("C4", 4, TIE_START) + note("C4", 4, TIE_STOP), "[ - ]"},
         {note("C4", 4, TIE_START) + note("D4") + note("C4", 4, TIE_START) + note("C4", 4, TIE_STOP), "?  [ ]"},
         {note("C4", 4, TIE_START) + note("D4", 4, TIE_STOP) + rest(4, TIE_START), "?  "},
+        {note("C4", 8, TIE_START) + rest(8) + backup(8) + note("C4", 4, TIE_STOP + SECOND_VOICE) +
+             rest(4, SECOND_VOICE),
+         "[  ] "},
+        {rest(8) + note("C4", 8, TIE_START) + backup(16) + note("C4", 4, TIE_STOP + SECOND_VOICE) +
+             rest(12, SECOND_VOICE),
+         "?"},
         {note("D4", 0, slurStart) + note("C4", 4, slurStop), "( )"},
         {note("D4", 4, slurStart) + note("C4", 4, slurStop), ""},
         {note("D4", 0, slurStart) + note("C4", 4, slurStart) + note("D4", 0, slurStart) + note("C4", 4, slurStop),
