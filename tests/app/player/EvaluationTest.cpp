@@ -114,6 +114,40 @@ TEST_F(EvaluationTest, JudgesChordsTiesOrnamentsAndVoices)
     }
 }
 
+TEST_F(EvaluationTest, UnderThePedalAReleaseEndsOnlyThePressItBelongsTo)
+{
+    // A key struck and let go under the pedal, then struck again for a note that is tied on: the first release comes
+    // only when the pedal lifts, while the tie is still held.
+    const std::string repeatedThenTied = note("C4", 4) + note("C4", 4, TIE_START) + note("C4", 8, TIE_STOP);
+    using Event = std::pair<double, std::string>;
+    const struct {
+        const char* name;
+        std::vector<Event> events;
+        Texts verdicts;
+    } cases[] = {
+        {"the tie is held",
+         {{0, "+"}, {0, "60,90"}, {300, "60,0"}, {600, "60,90"}, {900, "-"}, {2000, "60,0"}},
+         {"correct 60", "correct 60", "correct 60"}},
+        {"the tie's own key is let go before the pedal lifts",
+         {{0, "+"}, {0, "60,90"}, {300, "60,0"}, {600, "60,90"}, {900, "60,0"}, {1000, "-"}},
+         {"correct 60", "correct 60", "absent 60"}},
+        {"the tie's own key is let go under the pedal, which holds it",
+         {{0, "+"}, {0, "60,90"}, {300, "60,0"}, {600, "60,90"}, {900, "60,0"}, {1300, "-"}},
+         {"correct 60", "correct 60", "correct 60"}},
+    };
+    for (const auto& [name, events, verdicts] : cases) {
+        open(solo({repeatedThenTied}), PERFORM);
+        startTake();
+        for (const auto& [time, message] : events) {
+            advanceTo(time);
+            engine.sendMidi(message);
+            clock.advance(0ms);
+        }
+        finishTake();
+        EXPECT_EQ(takeVerdicts(), verdicts) << name;
+    }
+}
+
 TEST_F(EvaluationTest, OnlyKeysStillHeldAfterTheCountInAreJudged)
 {
     open(study(), PERFORM);

@@ -59,6 +59,9 @@ struct EvaluationNoteGroup : std::enable_shared_from_this<EvaluationNoteGroup> {
     std::vector<std::shared_ptr<EvaluationNote>> notes;
     /// The key came up while the ties were being followed.
     bool keyHasBeenReleased = false;
+    /// The press that took the first note, if one did. Only its own release lets the tied notes go: under the pedal,
+    /// the release of an earlier press of the same key may come long after this one went down.
+    std::shared_ptr<const KeyboardNote> struckBy;
 
     double expectedAttackTime() const { return notes.front()->expectedAttackTime; }
 

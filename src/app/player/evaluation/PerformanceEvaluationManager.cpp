@@ -82,9 +82,16 @@ void PerformanceEvaluationManager::device_onKeyUp(const DeviceEvent& event)
     const Key& key = event.keyboardNote;
     if (!key || !key->isUserPlayed)
         return;
-    std::erase_if(_pressedKeys, [&](const Key& pressed) { return pressed->midiPitch == key->midiPitch; });
+    // A release ends the press it belongs to. One that comes with a record of its own had no press that the keyboard
+    // still knew of, so no key of that pitch is down.
+    const auto own = std::ranges::find(_pressedKeys, key);
+    const bool endsItsPress = own != _pressedKeys.end();
+    if (endsItsPress)
+        _pressedKeys.erase(own);
+    else
+        std::erase_if(_pressedKeys, [&](const Key& pressed) { return pressed->midiPitch == key->midiPitch; });
     for (EvaluationNoteGroup* group : _pendingTiedNotes)
-        if (group->midiPitch == key->midiPitch)
+        if (group->midiPitch == key->midiPitch && (!endsItsPress || !group->struckBy || group->struckBy == key))
             group->keyHasBeenReleased = true;
 }
 
@@ -136,6 +143,7 @@ EvaluationNoteGroup* PerformanceEvaluationManager::getClosestNoteWithPitch(int m
 void PerformanceEvaluationManager::strike(EvaluationNoteGroup& group, const Key& key)
 {
     const std::shared_ptr<EvaluationNote>& note = group.notes.front();
+    group.struckBy = key;
     if (distanceTo(group) < _correctTimeOffsetMS) {
         followTies(group);
         return sendNoteVerdict(note, true);
