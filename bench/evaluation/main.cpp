@@ -7,23 +7,25 @@ using namespace velmora;
 
 namespace {
 
-/// Twelve notes each, so just over 5,000.
-constexpr int NUM_MEASURES = 417;
+/// Twelve notes each, of which the learner plays the eight of the right hand: just over 5,000.
+constexpr int NUM_MEASURES = 626;
 
 struct Samples {
     std::vector<double> keys;
     std::vector<double> ticks;
 };
 
-/// Plays a take in which every fifth key is a wrong one, while auto-play sounds both hands.
+/// Plays a take in which every fifth key is a wrong one, while auto-play sounds the left hand. The learner plays the
+/// right hand, above middle C.
 Samples measureTake()
 {
     PlayerFixture player;
     player.open(notation::musicxml::pianoPiece(NUM_MEASURES), LessonModeType::PRACTICE);
-    player.model.setAutoPlayHand(HandType::BOTH_HANDS);
+    player.model.setAutoPlayHand(HandType::LEFT_HAND);
     player.startTake();
 
-    const std::vector<Stroke> strokes = flawlessStrokes(player.engravo);
+    std::vector<Stroke> strokes = flawlessStrokes(player.engravo);
+    std::erase_if(strokes, [](const Stroke& stroke) { return stroke.pitch < C4; });
     const notation::PlayPlugin& playClock = player.engravo.playPlugin();
     Samples samples;
     for (std::size_t next = 0; next < strokes.size();) {

@@ -125,6 +125,13 @@ void LessonPlayerModel::setAutoPlayHand(HandType hand)
         _bus.dispatch(LessonPlayerEvent::AUTO_PLAY_CHANGED);
 }
 
+bool LessonPlayerModel::playsForLearner(bool isLeftHanded) const
+{
+    return _mode == LessonModeType::PRACTICE &&
+           (_autoPlayHand == HandType::BOTH_HANDS ||
+            _autoPlayHand == (isLeftHanded ? HandType::LEFT_HAND : HandType::RIGHT_HAND));
+}
+
 void LessonPlayerModel::setNotationLabelStyle(NotationLabelStyle style)
 {
     if (style == _labelStyle || !engravoAdapter)

@@ -70,6 +70,9 @@ public:
 
     HandType autoPlayHand() const { return _autoPlayHand; }
     void setAutoPlayHand(HandType hand);
+    /// Whether a take's auto-play plays the notes of this hand, which the learner is then neither asked for nor
+    /// scored on.
+    bool playsForLearner(bool isLeftHanded) const;
 
     std::optional<NotationLabelStyle> notationLabelStyle() const { return _labelStyle; }
     /// Is not announced, and shows at the next render. Does nothing while there is no adapter.

@@ -38,9 +38,7 @@ bool PianoDemoManager::autoPlaybackEnabled() const
 
 bool PianoDemoManager::shouldPlayNote(const KeyboardNote& note) const
 {
-    const HandType chosen = _lessonModel.autoPlayHand();
-    return isVideoLed(_lessonModel.currentMode()) || chosen == HandType::BOTH_HANDS ||
-           chosen == (note.isLeftHanded ? HandType::LEFT_HAND : HandType::RIGHT_HAND);
+    return isVideoLed(_lessonModel.currentMode()) || _lessonModel.playsForLearner(note.isLeftHanded);
 }
 
 bool PianoDemoManager::isSounding() const

@@ -3,6 +3,8 @@
 #include "notation/model/ChordModel.h"
 #include "notation/model/NoteModel.h"
 
+#include <functional>
+
 namespace velmora {
 
 // What the notes of a score ask of a pianist.
@@ -18,6 +20,9 @@ inline bool isLeftHanded(const notation::ChordModel& chord)
 {
     return chord.clef->sign == notation::ClefSymbolType::F;
 }
+
+/// Picks out chords, such as those that the application plays for the learner.
+using ChordFilter = std::function<bool(const notation::ChordModel&)>;
 
 /// Whether the key must go down here, rather than stay down from an earlier note.
 bool isAttacked(const notation::NoteModel& note);

@@ -73,6 +73,28 @@ TEST_F(AutoPlayTest, LetsGoEarlyAndDoesNotStrikeATiedNoteAgain)
     EXPECT_THAT(pianoCalls(), ElementsAre("noteReleased 48"));
 }
 
+TEST_F(AutoPlayTest, WhatItPlaysIsNeitherExpectedOfTheLearnerNorCounted)
+{
+    open(pianoPiece(4), PRACTICE);
+    const int right = static_cast<int>(std::ranges::count_if(
+        notesOf(*engravo.score()), [](const notation::NoteModel* note) { return !isLeftHanded(*note->chord); }));
+    model.setAutoPlayHand(HandType::LEFT_HAND);
+    startTake();
+    std::vector<Stroke> rightHand = flawlessStrokes(engravo);
+    std::erase_if(rightHand, [](const Stroke& stroke) { return stroke.pitch < C4; });
+    play(rightHand);
+    finishTake();
+
+    EXPECT_THAT(counts(), ElementsAre(right, 0, 0, 0));
+    EXPECT_EQ(std::tuple(scoring.getTotalNumNotes(), scoring.getStarsScore(), scoring.getPracticePercentage()),
+              std::tuple(right, 5, 100.0));
+    EXPECT_EQ(std::pair(headsColored(0x4EAA14), headsColored(0xA71E1A)), std::pair(right, 0));
+    EXPECT_THAT(marks(), IsEmpty());
+    EXPECT_EQ(
+        std::tuple(uploaded().totalNotes, uploaded().rhythmAccNotes, uploaded().missedNotes, uploaded().starScore),
+        std::tuple(right, right, 0, 5));
+}
+
 TEST_F(AutoPlayTest, ARepeatedKeyGoesDarkForAMomentAndStaysDarkIfPlayStops)
 {
     begin(note("E4", 8) + note("E4") + note("E4"), bass, FOLLOW_ALONG, HandType::NONE);

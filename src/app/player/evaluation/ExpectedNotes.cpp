@@ -71,7 +71,8 @@ std::shared_ptr<EvaluationNoteGroup> groupFrom(const NoteModel& first, const Att
 } // namespace
 
 EvaluationNoteGroups findExpectedNotes(const ScoreModel& score, const EngravoLocator& locator,
-                                       const std::optional<Selection>& selection, double tempo)
+                                       const std::optional<Selection>& selection, double tempo,
+                                       const ChordFilter& isPlayedForLearner)
 {
     const AttackTimes times(score, tempo);
     EvaluationNoteGroups groups;
@@ -80,10 +81,13 @@ EvaluationNoteGroups findExpectedNotes(const ScoreModel& score, const EngravoLoc
             const MeasureModelPoint position{measure->id, slice->startDivisionIndex};
             if (selection && position < selection->startPoint.measureModelPoint)
                 continue;
-            for (const ChordModel* chord : slice->chords | std::views::filter(&ChordModel::visible))
+            for (const ChordModel* chord : slice->chords) {
+                if (!chord->visible() || isPlayedForLearner(*chord))
+                    continue;
                 for (const NoteModel* note : chord->notes)
                     if (isAttacked(*note))
                         groups.push_back(groupFrom(*note, times, locator));
+            }
         }
     }
     std::ranges::stable_sort(groups, {}, &EvaluationNoteGroup::expectedAttackTime);

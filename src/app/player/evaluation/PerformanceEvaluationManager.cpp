@@ -5,6 +5,7 @@
 #include "app/data/util/Find.h"
 #include "app/player/EngravoAdapter.h"
 #include "app/player/LessonPlayerModel.h"
+#include "app/player/ScoreNotes.h"
 #include "app/player/evaluation/ExpectedNotes.h"
 
 namespace velmora {
@@ -47,7 +48,9 @@ void PerformanceEvaluationManager::handlePrepareToPlay()
     _pendingTiedNotes.clear();
     _noteGroups.clear();
     if (const auto& score = _engravo.score())
-        _noteGroups = findExpectedNotes(*score, _engravo.locator(), _engravo.selection(), tempo);
+        _noteGroups = findExpectedNotes(
+            *score, _engravo.locator(), _engravo.selection(), tempo,
+            [this](const notation::ChordModel& chord) { return _lessonModel.playsForLearner(isLeftHanded(chord)); });
     _pendingNoteGroups = _noteGroups;
     setWindows(tempo, _lessonModel.currentLesson()->difficulty);
     for (const auto& note : std::exchange(_pinkNotes, {}))

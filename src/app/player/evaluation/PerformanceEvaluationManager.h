@@ -31,6 +31,9 @@ public:
     void device_onKeyDown(const DeviceEvent& event, bool isReplayed = false);
     void device_onKeyUp(const DeviceEvent& event);
 
+    /// Every note that the take expects, in order of time, with its verdict so far.
+    const EvaluationNoteGroups& noteGroups() const { return _noteGroups; }
+
     /// The group that a press of this pitch would take now, or null. Of two equally near, the earlier.
     EvaluationNoteGroup* getClosestNoteWithPitch(int midiPitch) const;
 

@@ -1,6 +1,7 @@
 #include "app/player/scoring/ScoringManager.h"
 
 #include "app/data/events/LessonChangeEvents.h"
+#include "app/player/EngravoAdapter.h"
 #include "app/player/LessonPlayerModel.h"
 #include "app/player/evaluation/EvaluationNote.h"
 #include "app/player/scoring/ScoringModel.h"
@@ -16,9 +17,9 @@ constexpr int TIMES_TWO_STREAK_LENGTH = 20;
 
 } // namespace
 
-ScoringManager::ScoringManager(EventBus& bus, LessonPlayerModel& lessonModel, SongScoringModel& songScoring,
-                               ScoringModel& tally)
-    : _lessonModel(lessonModel), _songScoring(songScoring), _tally(tally)
+ScoringManager::ScoringManager(EventBus& bus, EngravoAdapter& engravo, LessonPlayerModel& lessonModel,
+                               SongScoringModel& songScoring, ScoringModel& tally)
+    : _engravo(engravo), _lessonModel(lessonModel), _songScoring(songScoring), _tally(tally)
 {
     _scope.on(bus, PlayModeChangeEvent::PLAY_MODE_CHANGED, [this] {
         if (_lessonModel.playMode() == PlayModeType::PLAYING)
@@ -39,6 +40,10 @@ void ScoringManager::reset()
 {
     _songScoring.resetScores();
     _tally.resetScores();
+    if (_engravo.hasRenderedScore())
+        _songScoring.findAllNoteTypes(_engravo.score()->systems, [this](const notation::ChordModel& chord) {
+            return _lessonModel.playsForLearner(isLeftHanded(chord));
+        });
 }
 
 void ScoringManager::onCorrectEvaluation(const EvaluationNote& note)

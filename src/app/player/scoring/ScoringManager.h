@@ -6,6 +6,7 @@
 
 namespace velmora {
 
+class EngravoAdapter;
 class LessonPlayerModel;
 struct ScoringModel;
 class SongScoringModel;
@@ -13,8 +14,10 @@ class SongScoringModel;
 /// Counts the verdicts of a take into the song's score and the running tally, and resets both when play starts.
 class ScoringManager {
 public:
-    ScoringManager(EventBus& bus, LessonPlayerModel& lessonModel, SongScoringModel& songScoring, ScoringModel& tally);
+    ScoringManager(EventBus& bus, EngravoAdapter& engravo, LessonPlayerModel& lessonModel,
+                   SongScoringModel& songScoring, ScoringModel& tally);
 
+    /// Forgets the last take, and counts only the notes that the learner is to play in the next.
     void reset();
 
 private:
@@ -25,6 +28,7 @@ private:
     void onIncorrectTimeEvaluation(const EvaluationNote& press);
     void addToTally(int notePoints, int rhythmPoints);
 
+    EngravoAdapter& _engravo;
     LessonPlayerModel& _lessonModel;
     SongScoringModel& _songScoring;
     ScoringModel& _tally;

@@ -32,15 +32,25 @@ std::optional<std::string> sectionOpenedBy(const MeasureSliceModel& measure)
 
 } // namespace
 
-void SongScoringModel::findAllNoteTypes(Systems systems)
+void SongScoringModel::setUpForScore(Systems systems, VelmoraLogger& logger)
+{
+    currentTempo = 1;
+    findAllNoteTypes(systems);
+    sections.clear();
+    findAllSections(systems);
+    setVelmoraLogger(logger);
+}
+
+void SongScoringModel::findAllNoteTypes(Systems systems, const ChordFilter& isPlayedForLearner)
 {
     numWholeNotes = numHalfNotes = numQuarterNotes = numUnderQuarterNotes = 0;
     for (const MeasureSliceModel* measure : measuresOf(systems))
         for (const ChordSliceModel* slice : measure->chordSlices)
             for (const ChordModel* chord : slice->chords)
-                for (const NoteModel* note : chord->notes)
-                    if (hasKey(*note) && note->printObject)
-                        ++countOf(note->type);
+                if (!isPlayedForLearner || !isPlayedForLearner(*chord))
+                    for (const NoteModel* note : chord->notes)
+                        if (hasKey(*note) && note->printObject)
+                            ++countOf(note->type);
 }
 
 int& SongScoringModel::countOf(std::optional<NoteType> type)

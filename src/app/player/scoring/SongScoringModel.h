@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/player/ScoreNotes.h"
 #include "notation/model/NoteTypes.h"
 #include "platform/core/Number.h"
 
@@ -35,8 +36,10 @@ class SongScoringModel {
 public:
     using Systems = std::span<notation::SystemModel* const>;
 
-    // These two set the model up for a newly rendered score, and leave the counts of the take alone.
-    void findAllNoteTypes(Systems systems);
+    /// Sets the model up for a newly rendered score, as the score is shown, and leaves the take's counts alone.
+    void setUpForScore(Systems systems, VelmoraLogger& logger);
+    // The steps of that set-up. A take counts again without the chords that the application plays for the learner.
+    void findAllNoteTypes(Systems systems, const ChordFilter& isPlayedForLearner = {});
     void findAllSections(Systems systems);
     void setVelmoraLogger(VelmoraLogger& logger) { _logger = &logger; }
 
