@@ -145,7 +145,8 @@ public:
     {
         _pane.clear();
         get<SystemEvaluationNotesManager>().showVerdicts(_pane);
-        _pane.on(bus, notation::RenderEvent::COMPLETE, [this] { scoring.findAllNoteTypes(engravo.score()->systems); });
+        _pane.on(bus, notation::RenderEvent::COMPLETE,
+                 [this] { scoring.setUpForScore(engravo.score()->systems, get<VelmoraLogger>()); });
         beginRender(musicXml);
         clock.advanceUntil([this] { return !engravo.isRendering(); });
     }
@@ -213,6 +214,7 @@ private:
         injector.mapValue<NativeBridge>(engine.bridge);
         injector.mapValue<FileDialogs>(dialogs);
         injector.mapValue<IPracticeRecordService>(recordService);
+        injector.mapValue<VelmoraLogger>(VelmoraLogger::getInstance());
         injector.mapSingleton<IVelmoraJUCE, VelmoraJUCE>();
         injector.mapSingleton<ILessonService, LessonService>();
         mapSingletons<ConfigModel, LocalAuthService, VelmoraModel, LocalSettingService, VMAFileManager,

@@ -15,11 +15,7 @@ void NotationMediator::onRegister()
 
 void NotationMediator::resetScoring()
 {
-    const auto& systems = _engravo.score()->systems;
-    _scoring.currentTempo = 1;
-    _scoring.findAllNoteTypes(systems);
-    _scoring.sections.clear();
-    _scoring.findAllSections(systems);
+    _scoring.setUpForScore(_engravo.score()->systems, _logger);
 }
 
 } // namespace velmora
