@@ -1,5 +1,6 @@
 #include "bench/Figure.h"
 #include "engrave/Marks.h"
+#include "engrave/Performance.h"
 #include "engrave/Sheet.h"
 
 #include <QCommandLineParser>
@@ -79,15 +80,23 @@ int main(int argc, char** argv)
     const QCommandLineOption png("png", "Paints the systems into the file <out>.", "out");
     const QCommandLineOption marks("marks", "Writes where each symbol lies into the JSON file <out>.", "out");
     const QCommandLineOption repeat("repeat", "Times <n> runs after a warm-up.", "n", "1");
+    const QCommandLineOption perform("perform",
+                                     "Plays the performance in <json> and prints the take's figures instead.", "json");
+    const QCommandLineOption difficulty("difficulty", "The lesson's difficulty <n>, from 0 to 9, for --perform.", "n");
+    const QCommandLineOption autoPlay("auto-play", "Practises with auto-play of <hand>, left or right, for --perform.",
+                                      "hand");
     QCommandLineParser arguments;
     arguments.setApplicationDescription("Engraves a MusicXML score and prints one line of JSON about it.");
     arguments.addHelpOption();
-    arguments.addOptions({png, marks, repeat});
+    arguments.addOptions({png, marks, repeat, perform, difficulty, autoPlay});
     arguments.addPositionalArgument("file", "A partwise MusicXML file.");
     arguments.process(application);
     if (arguments.positionalArguments().size() != 1 || arguments.value(repeat).toInt() < 1)
         arguments.showHelp(2);
 
+    if (arguments.isSet(perform))
+        return judgeFromCommandLine(arguments.positionalArguments().front(), arguments.value(perform),
+                                    arguments.value(difficulty), arguments.value(autoPlay));
     try {
         Sheet sheet;
         sheet.engine().locator().setRecordsSymbols(arguments.isSet(marks));

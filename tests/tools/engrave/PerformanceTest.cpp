@@ -1,0 +1,322 @@
+#include "engrave/Performance.h"
+
+#include "app/data/TemporaryStorage.h"
+#include "notation/musicxml/RealScores.h"
+#include "notation/musicxml/ScoreText.h"
+#include "support/TestFiles.h"
+
+#include <gmock/gmock.h>
+#include <pugixml.hpp>
+
+#include <random>
+
+namespace velmora {
+namespace {
+
+using testing::HasSubstr;
+
+/// A key that the score asks for, in quarter notes from its start; a tied note is one key from its first note to the
+/// end of its last.
+struct WrittenKey {
+    int pitch = 0;
+    double start = 0;
+    double end = 0;
+    /// Where the last of its tied notes begins.
+    double lastStart = 0;
+    bool isLeftHanded = false;
+    /// How many grace notes come after it before the note they lead to.
+    int graceNotesAfter = 0;
+};
+
+struct WrittenScore {
+    std::vector<WrittenKey> keys;
+    /// Where each measure begins, and where the last one ends.
+    std::vector<double> barlines;
+    /// Every note that is to be struck or held, tied notes each on its own.
+    int numNotes(std::optional<bool> leftHanded = std::nullopt) const
+    {
+        return leftHanded ? (*leftHanded ? _numLeftHanded : _numNotes - _numLeftHanded) : _numNotes;
+    }
+
+    int _numNotes = 0;
+    int _numLeftHanded = 0;
+};
+
+int midiNumber(const pugi::xml_node& pitch)
+{
+    static const std::map<std::string, int> steps{{"C", 0}, {"D", 2}, {"E", 4}, {"F", 5},
+                                                  {"G", 7}, {"A", 9}, {"B", 11}};
+    const int octave = pitch.child("octave").text().as_int();
+    return 12 * (octave + 1) + steps.at(pitch.child_value("step")) +
+           static_cast<int>(std::lround(pitch.child("alter").text().as_double()));
+}
+
+/// The sound's ties; an editor that writes only the drawn ones means them as well.
+bool hasTie(const pugi::xml_node& note, const char* type)
+{
+    const auto ties = note.child("tie") ? note.children("tie") : note.child("notations").children("tied");
+    return std::ranges::any_of(
+        ties, [&](const pugi::xml_node& tie) { return tie.attribute("type").value() == std::string_view(type); });
+}
+
+/// Reads what a pianist plays straight from the MusicXML of a partwise score, as the format defines it: positions
+/// from durations, backups and forwards in divisions, a chord at its first note, a grace note at the note it leads to,
+/// the hand from the clef of the note's staff, ties from the sound's ties.
+WrittenScore readWritten(const std::string& musicXml)
+{
+    pugi::xml_document document;
+    EXPECT_TRUE(document.load_string(musicXml.c_str()));
+    WrittenScore score;
+    bool isFirstPart = true;
+    for (const pugi::xml_node part : document.child("score-partwise").children("part")) {
+        double divisions = 1;
+        std::map<int, std::string> clefs;
+        std::map<int, std::size_t> openTies;
+        double measureStart = 0;
+        for (const pugi::xml_node measure : part.children("measure")) {
+            if (isFirstPart)
+                score.barlines.push_back(measureStart);
+            double cursor = measureStart;
+            double furthest = measureStart;
+            double chordStart = measureStart;
+            std::vector<std::size_t> graceKeys;
+            for (const pugi::xml_node element : measure.children()) {
+                const std::string_view name = element.name();
+                const double duration = element.child("duration").text().as_double() / divisions;
+                if (name == "attributes") {
+                    if (element.child("divisions"))
+                        divisions = element.child("divisions").text().as_double();
+                    for (const pugi::xml_node clef : element.children("clef"))
+                        clefs[clef.attribute("number").as_int(1)] = clef.child_value("sign");
+                } else if (name == "backup") {
+                    cursor -= duration;
+                } else if (name == "forward") {
+                    cursor += duration;
+                    furthest = std::max(furthest, cursor);
+                } else if (name == "note") {
+                    const bool isGrace = element.child("grace");
+                    const double start = element.child("chord") ? chordStart : cursor;
+                    chordStart = start;
+                    if (!element.child("chord") && !isGrace)
+                        cursor += duration;
+                    furthest = std::max(furthest, cursor);
+                    const pugi::xml_node pitch = element.child("pitch");
+                    if (!pitch || element.child("cue"))
+                        continue;
+                    const bool isLeftHanded = clefs[element.child("staff").text().as_int(1)] == "F";
+                    ++score._numNotes;
+                    score._numLeftHanded += isLeftHanded;
+                    const int key = midiNumber(pitch);
+                    const double end = start + (isGrace ? 0 : duration);
+                    if (const auto tied = openTies.find(key); tied != openTies.end() && hasTie(element, "stop")) {
+                        score.keys[tied->second].end = end;
+                        score.keys[tied->second].lastStart = start;
+                        if (!hasTie(element, "start"))
+                            openTies.erase(tied);
+                        continue;
+                    }
+                    if (isGrace)
+                        graceKeys.push_back(score.keys.size());
+                    else
+                        for (std::size_t count = graceKeys.size();
+                             const std::size_t grace : std::exchange(graceKeys, {}))
+                            score.keys[grace].graceNotesAfter = toInt(--count);
+                    if (hasTie(element, "start"))
+                        openTies[key] = score.keys.size();
+                    score.keys.push_back({key, start, end, start, isLeftHanded});
+                }
+            }
+            measureStart = furthest;
+        }
+        if (isFirstPart)
+            score.barlines.push_back(measureStart);
+        isFirstPart = false;
+    }
+    return score;
+}
+
+enum class Way { PLAIN, EARLY_OR_LATE, UNDER_THE_PEDAL };
+
+/// Where the fingers go between notes: a grace note is struck this long before the next, in quarters.
+constexpr double GRACE_NOTE_LEAD = 1.0 / 16;
+constexpr double JITTER_MILLIS = 25;
+
+/// At one moment the pedal comes up first and goes down last, and a key comes up before it goes down again.
+int orderAtOneMoment(const PlayedEvent& event)
+{
+    if (const auto* pedal = std::get_if<PlayedEvent::Pedal>(&event.action))
+        return pedal->isDown ? 3 : 0;
+    return std::get<PlayedEvent::Key>(event.action).velocity == 0 ? 1 : 2;
+}
+
+struct Stroke {
+    int pitch;
+    double down;
+    double up;
+};
+
+/// One hand cannot strike a key that is down: of two strokes of one pitch that overlap, the first comes up as the
+/// second goes down, and two that go down together, in unison, are one.
+std::vector<Stroke> playable(std::vector<Stroke> strokes)
+{
+    std::ranges::stable_sort(strokes, {}, &Stroke::down);
+    std::map<int, std::size_t> lastOfPitch;
+    std::vector<Stroke> played;
+    for (const Stroke& stroke : strokes) {
+        if (const auto earlier = lastOfPitch.find(stroke.pitch); earlier != lastOfPitch.end()) {
+            Stroke& held = played[earlier->second];
+            if (held.down == stroke.down) {
+                held.up = std::max(held.up, stroke.up);
+                continue;
+            }
+            held.up = std::min(held.up, stroke.down);
+        }
+        lastOfPitch[stroke.pitch] = played.size();
+        played.push_back(stroke);
+    }
+    return played;
+}
+
+/// A flawless performance of the keys, in one of three ways, by one hand or both.
+std::vector<PlayedEvent> flawlessPerformance(const WrittenScore& score, Way way, const Judge& judge,
+                                             std::optional<bool> onlyLeftHanded = std::nullopt)
+{
+    std::vector<Stroke> strokes;
+    for (const WrittenKey& key : score.keys) {
+        if (onlyLeftHanded && key.isLeftHanded != *onlyLeftHanded)
+            continue;
+        const bool isGrace = key.end == key.start;
+        strokes.push_back({key.pitch, key.start - (isGrace ? GRACE_NOTE_LEAD * (key.graceNotesAfter + 1) : 0),
+                           way == Way::UNDER_THE_PEDAL ? (key.lastStart + key.end) / 2 : key.end});
+    }
+    strokes = playable(std::move(strokes));
+    if (way == Way::EARLY_OR_LATE) {
+        std::mt19937 random(23);
+        for (Stroke& stroke : strokes) {
+            const double millisPerQuarter = judge.millisAt(stroke.down + 0.5) - judge.millisAt(stroke.down - 0.5);
+            const double shift = (random() % 2 ? 1 : -1) * JITTER_MILLIS / millisPerQuarter;
+            stroke.down += shift;
+            stroke.up += shift;
+        }
+        strokes = playable(std::move(strokes));
+    }
+
+    std::vector<PlayedEvent> events;
+    for (const Stroke& stroke : strokes) {
+        events.push_back({stroke.down, PlayedEvent::Key{stroke.pitch, 80}});
+        events.push_back({stroke.up, PlayedEvent::Key{stroke.pitch, 0}});
+    }
+    if (way == Way::UNDER_THE_PEDAL)
+        for (std::size_t index = 0; index + 1 < score.barlines.size(); ++index) {
+            events.push_back({score.barlines[index], PlayedEvent::Pedal{true}});
+            events.push_back({score.barlines[index + 1], PlayedEvent::Pedal{false}});
+        }
+    std::ranges::stable_sort(events, [](const PlayedEvent& a, const PlayedEvent& b) {
+        return std::pair(a.quarter, orderAtOneMoment(a)) < std::pair(b.quarter, orderAtOneMoment(b));
+    });
+    return events;
+}
+
+std::vector<std::pair<std::string, std::string>> pianoPieces()
+{
+    std::vector<std::pair<std::string, std::string>> pieces{{"generated", notation::musicxml::pianoPiece(8)}};
+    for (const std::filesystem::path& file : notation::realScores())
+        if (file.parent_path().filename() == "piano")
+            pieces.emplace_back(file.filename(), contentsOf(file));
+    return pieces;
+}
+
+/// Full marks for this many notes, but for the points, which grow with the streak, as the text of the figures.
+std::string flawlessFor(int numNotes)
+{
+    return TakeFigures{.correct = numNotes, .stars = 5, .accuracy = 100}.toJson();
+}
+
+std::string withoutPoints(TakeFigures figures)
+{
+    figures.points = 0;
+    return figures.toJson();
+}
+
+class PerformanceTest : public testing::Test {
+protected:
+    TemporaryStorage storage;
+};
+
+TEST_F(PerformanceTest, APerformanceIsReadOnlyWhenEveryEventCanBePlayed)
+{
+    const std::pair<const char*, const char*> faults[] = {
+        {"[{\"quarter\": 0, \"pitch\": 60", "not JSON"},
+        {"{\"quarter\": 0}", "not a JSON array"},
+        {"[{\"pitch\": 60, \"velocity\": 90}]", "Event 1 of the performance has no \"quarter\""},
+        {"[{\"quarter\": 1, \"pedal\": true}, {\"quarter\": 0.5, \"pedal\": false}]",
+         "Event 2 of the performance comes before"},
+        {"[{\"quarter\": 0, \"pitch\": 128, \"velocity\": 90}]", "from 0 to 127"},
+        {"[{\"quarter\": 0, \"pitch\": 60.5, \"velocity\": 90}]", "whole number"},
+        {"[{\"quarter\": 0, \"pitch\": 60}]", "\"velocity\""},
+        {"[{\"quarter\": 0, \"pedal\": 1}]", "neither true nor false"},
+    };
+    for (const auto& [text, problem] : faults) {
+        try {
+            readPerformance(text);
+            ADD_FAILURE() << text;
+        } catch (const PerformanceError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(problem)) << text;
+        }
+    }
+    const std::vector<PlayedEvent> events = readPerformance(
+        R"([{"quarter": -0.25, "pitch": 60, "velocity": 90}, {"quarter": 0, "pedal": true},
+            {"quarter": 0.5, "pitch": 60, "velocity": 0}])");
+    ASSERT_EQ(events.size(), 3U);
+    EXPECT_EQ(events[0].quarter, -0.25);
+    EXPECT_EQ(std::get<PlayedEvent::Key>(events[0].action).velocity, 90);
+    EXPECT_TRUE(std::get<PlayedEvent::Pedal>(events[1].action).isDown);
+}
+
+TEST_F(PerformanceTest, AFlawlessPianistIsNeverMarkedWrong)
+{
+    for (const auto& [name, musicXml] : pianoPieces()) {
+        const WrittenScore written = readWritten(musicXml);
+        Judge judge(musicXml, {.difficulty = 9});
+        for (const auto& [way, wayName] :
+             {std::pair(Way::PLAIN, "plain"), {Way::EARLY_OR_LATE, "early or late"}, {Way::UNDER_THE_PEDAL, "pedal"}}) {
+            const TakeFigures figures = judge.perform(flawlessPerformance(written, way, judge));
+            EXPECT_EQ(withoutPoints(figures), flawlessFor(written.numNotes())) << name << ", " << wayName;
+            EXPECT_GE(figures.points, 0.95) << name << ", " << wayName;
+        }
+    }
+}
+
+TEST_F(PerformanceTest, NotesThatAutoPlayPlaysAreNeitherExpectedNorCounted)
+{
+    for (const auto& [name, musicXml] : pianoPieces()) {
+        const WrittenScore written = readWritten(musicXml);
+        for (const auto& [autoPlayed, learnerPlaysLeft] :
+             {std::pair(HandType::LEFT_HAND, false), {HandType::RIGHT_HAND, true}}) {
+            Judge judge(musicXml, {.autoPlayHand = autoPlayed});
+            const TakeFigures figures =
+                judge.perform(flawlessPerformance(written, Way::UNDER_THE_PEDAL, judge, learnerPlaysLeft));
+            EXPECT_EQ(withoutPoints(figures), flawlessFor(written.numNotes(learnerPlaysLeft)))
+                << name << ", the learner's " << (learnerPlaysLeft ? "left" : "right") << " hand";
+        }
+    }
+}
+
+TEST_F(PerformanceTest, TheCommandLineRefusesWhatItCannotPlay)
+{
+    const auto file = [&](const QString& name, const std::string& contents) {
+        writeFileAtomically(storage.path(name), QByteArray::fromStdString(contents));
+        return storage.path(name);
+    };
+    const QString score = file("score.musicxml", notation::musicxml::pianoPiece(1));
+    const QString performance = file("take.json", R"([{"quarter": 0, "pitch": 60, "velocity": 90}])");
+    EXPECT_EQ(judgeFromCommandLine(score, performance, "3", "left"), 0);
+    EXPECT_EQ(judgeFromCommandLine(score, file("bad.json", "[{\"quarter\": 0, \"pitch\": -1}]"), "", ""), 2);
+    EXPECT_EQ(judgeFromCommandLine(score, storage.path("missing.json"), "", ""), 2);
+    EXPECT_EQ(judgeFromCommandLine(score, performance, "10", ""), 2);
+    EXPECT_EQ(judgeFromCommandLine(score, performance, "", "both"), 2);
+    EXPECT_EQ(judgeFromCommandLine(file("bad.musicxml", "<score-partwise>"), performance, "", ""), 1);
+}
+
+} // namespace
+} // namespace velmora
