@@ -33,13 +33,10 @@ struct WrittenScore {
     /// Where each measure begins, and where the last one ends.
     std::vector<double> barlines;
     /// Every note that is to be struck or held, tied notes each on its own.
-    int numNotes(std::optional<bool> leftHanded = std::nullopt) const
-    {
-        return leftHanded ? (*leftHanded ? _numLeftHanded : _numNotes - _numLeftHanded) : _numNotes;
-    }
+    int numNotes = 0;
+    int numLeftHanded = 0;
 
-    int _numNotes = 0;
-    int _numLeftHanded = 0;
+    int numNotesOf(bool isLeftHanded) const { return isLeftHanded ? numLeftHanded : numNotes - numLeftHanded; }
 };
 
 int midiNumber(const pugi::xml_node& pitch)
@@ -61,83 +58,108 @@ bool hasTie(const pugi::xml_node& note, const char* type)
 
 /// Reads what a pianist plays straight from the MusicXML of a partwise score, as the format defines it: positions
 /// from durations, backups and forwards in divisions, a chord at its first note, a grace note at the note it leads to,
-/// the hand from the clef of the note's staff, ties from the sound's ties.
+/// the hand from the clef of the note's staff, ties from the sound's ties. Positions are in quarters.
+class WrittenReader {
+public:
+    explicit WrittenReader(WrittenScore& score) : _score(score) {}
+
+    void readPart(const pugi::xml_node& part, bool marksBarlines)
+    {
+        double measureStart = 0;
+        for (const pugi::xml_node measure : part.children("measure")) {
+            if (marksBarlines)
+                _score.barlines.push_back(measureStart);
+            _cursor = _furthest = _chordStart = measureStart;
+            for (const pugi::xml_node element : measure.children())
+                read(element);
+            measureStart = _furthest;
+        }
+        if (marksBarlines)
+            _score.barlines.push_back(measureStart);
+    }
+
+private:
+    void read(const pugi::xml_node& element)
+    {
+        const std::string_view name = element.name();
+        const double duration = element.child("duration").text().as_double() / _divisions;
+        if (name == "attributes") {
+            if (element.child("divisions"))
+                _divisions = element.child("divisions").text().as_double();
+            for (const pugi::xml_node clef : element.children("clef"))
+                _clefs[clef.attribute("number").as_int(1)] = clef.child_value("sign");
+        } else if (name == "backup") {
+            _cursor -= duration;
+        } else if (name == "forward") {
+            moveOn(duration);
+        } else if (name == "note") {
+            const bool isGrace = element.child("grace");
+            const bool isInChord = element.child("chord");
+            const double start = isInChord ? _chordStart : _cursor;
+            _chordStart = start;
+            if (!isInChord && !isGrace)
+                moveOn(duration);
+            if (element.child("pitch") && !element.child("cue"))
+                readKey(element, start, isGrace ? 0 : duration);
+        }
+    }
+
+    void moveOn(double duration)
+    {
+        _cursor += duration;
+        _furthest = std::max(_furthest, _cursor);
+    }
+
+    void readKey(const pugi::xml_node& note, double start, double duration)
+    {
+        const bool isLeftHanded = _clefs[note.child("staff").text().as_int(1)] == "F";
+        ++_score.numNotes;
+        _score.numLeftHanded += isLeftHanded;
+        const int pitch = midiNumber(note.child("pitch"));
+        if (const auto tied = _openTies.find(pitch); tied != _openTies.end() && hasTie(note, "stop")) {
+            WrittenKey& held = _score.keys[tied->second];
+            held.end = start + duration;
+            held.lastStart = start;
+            if (!hasTie(note, "start"))
+                _openTies.erase(tied);
+            return;
+        }
+        if (duration == 0) {
+            _graceKeys.push_back(_score.keys.size());
+        } else {
+            for (std::size_t after = _graceKeys.size(); const std::size_t grace : std::exchange(_graceKeys, {}))
+                _score.keys[grace].graceNotesAfter = toInt(--after);
+        }
+        if (hasTie(note, "start"))
+            _openTies[pitch] = _score.keys.size();
+        _score.keys.push_back({pitch, start, start + duration, start, isLeftHanded});
+    }
+
+    WrittenScore& _score;
+    double _divisions = 1;
+    std::map<int, std::string> _clefs;
+    /// The key of each pitch whose tie waits for its stop.
+    std::map<int, std::size_t> _openTies;
+    std::vector<std::size_t> _graceKeys;
+    double _cursor = 0;
+    double _furthest = 0;
+    double _chordStart = 0;
+};
+
 WrittenScore readWritten(const std::string& musicXml)
 {
     pugi::xml_document document;
     EXPECT_TRUE(document.load_string(musicXml.c_str()));
     WrittenScore score;
     bool isFirstPart = true;
-    for (const pugi::xml_node part : document.child("score-partwise").children("part")) {
-        double divisions = 1;
-        std::map<int, std::string> clefs;
-        std::map<int, std::size_t> openTies;
-        double measureStart = 0;
-        for (const pugi::xml_node measure : part.children("measure")) {
-            if (isFirstPart)
-                score.barlines.push_back(measureStart);
-            double cursor = measureStart;
-            double furthest = measureStart;
-            double chordStart = measureStart;
-            std::vector<std::size_t> graceKeys;
-            for (const pugi::xml_node element : measure.children()) {
-                const std::string_view name = element.name();
-                const double duration = element.child("duration").text().as_double() / divisions;
-                if (name == "attributes") {
-                    if (element.child("divisions"))
-                        divisions = element.child("divisions").text().as_double();
-                    for (const pugi::xml_node clef : element.children("clef"))
-                        clefs[clef.attribute("number").as_int(1)] = clef.child_value("sign");
-                } else if (name == "backup") {
-                    cursor -= duration;
-                } else if (name == "forward") {
-                    cursor += duration;
-                    furthest = std::max(furthest, cursor);
-                } else if (name == "note") {
-                    const bool isGrace = element.child("grace");
-                    const double start = element.child("chord") ? chordStart : cursor;
-                    chordStart = start;
-                    if (!element.child("chord") && !isGrace)
-                        cursor += duration;
-                    furthest = std::max(furthest, cursor);
-                    const pugi::xml_node pitch = element.child("pitch");
-                    if (!pitch || element.child("cue"))
-                        continue;
-                    const bool isLeftHanded = clefs[element.child("staff").text().as_int(1)] == "F";
-                    ++score._numNotes;
-                    score._numLeftHanded += isLeftHanded;
-                    const int key = midiNumber(pitch);
-                    const double end = start + (isGrace ? 0 : duration);
-                    if (const auto tied = openTies.find(key); tied != openTies.end() && hasTie(element, "stop")) {
-                        score.keys[tied->second].end = end;
-                        score.keys[tied->second].lastStart = start;
-                        if (!hasTie(element, "start"))
-                            openTies.erase(tied);
-                        continue;
-                    }
-                    if (isGrace)
-                        graceKeys.push_back(score.keys.size());
-                    else
-                        for (std::size_t count = graceKeys.size();
-                             const std::size_t grace : std::exchange(graceKeys, {}))
-                            score.keys[grace].graceNotesAfter = toInt(--count);
-                    if (hasTie(element, "start"))
-                        openTies[key] = score.keys.size();
-                    score.keys.push_back({key, start, end, start, isLeftHanded});
-                }
-            }
-            measureStart = furthest;
-        }
-        if (isFirstPart)
-            score.barlines.push_back(measureStart);
-        isFirstPart = false;
-    }
+    for (const pugi::xml_node part : document.child("score-partwise").children("part"))
+        WrittenReader(score).readPart(part, std::exchange(isFirstPart, false));
     return score;
 }
 
 enum class Way { PLAIN, EARLY_OR_LATE, UNDER_THE_PEDAL };
 
-/// Where the fingers go between notes: a grace note is struck this long before the next, in quarters.
+/// A grace note is struck this many quarters before the note that follows it.
 constexpr double GRACE_NOTE_LEAD = 1.0 / 16;
 constexpr double JITTER_MILLIS = 25;
 
@@ -281,7 +303,7 @@ TEST_F(PerformanceTest, AFlawlessPianistIsNeverMarkedWrong)
         for (const auto& [way, wayName] :
              {std::pair(Way::PLAIN, "plain"), {Way::EARLY_OR_LATE, "early or late"}, {Way::UNDER_THE_PEDAL, "pedal"}}) {
             const TakeFigures figures = judge.perform(flawlessPerformance(written, way, judge));
-            EXPECT_EQ(withoutPoints(figures), flawlessFor(written.numNotes())) << name << ", " << wayName;
+            EXPECT_EQ(withoutPoints(figures), flawlessFor(written.numNotes)) << name << ", " << wayName;
             EXPECT_GE(figures.points, 0.95) << name << ", " << wayName;
         }
     }
@@ -296,7 +318,7 @@ TEST_F(PerformanceTest, NotesThatAutoPlayPlaysAreNeitherExpectedNorCounted)
             Judge judge(musicXml, {.autoPlayHand = autoPlayed});
             const TakeFigures figures =
                 judge.perform(flawlessPerformance(written, Way::UNDER_THE_PEDAL, judge, learnerPlaysLeft));
-            EXPECT_EQ(withoutPoints(figures), flawlessFor(written.numNotes(learnerPlaysLeft)))
+            EXPECT_EQ(withoutPoints(figures), flawlessFor(written.numNotesOf(learnerPlaysLeft)))
                 << name << ", the learner's " << (learnerPlaysLeft ? "left" : "right") << " hand";
         }
     }
