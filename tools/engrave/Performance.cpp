@@ -50,6 +50,8 @@ constexpr unsigned SEGMENT_ID = 1;
 constexpr unsigned HARDEST = 9;
 constexpr int UNUSABLE_INPUT = 2;
 constexpr int UNPLAYABLE_SCORE = 1;
+/// Keys played before the start of the score go down no earlier than this before it.
+constexpr Millis LONGEST_COUNT_IN = 10s;
 
 /// Takes the engine's place behind the bridge: it sounds nothing and offers no device, passes on the keys it is
 /// given, and counts in until it is told that the count-in is over.
@@ -237,6 +239,8 @@ public:
     TakeFigures perform(std::span<const PlayedEvent> events);
 
 private:
+    /// Where the score ends on the play clock.
+    double endMillis() const;
     template <typename T>
     T& get()
     {
@@ -374,12 +378,25 @@ TakeFigures Judge::Player::perform(std::span<const PlayedEvent> events)
     const auto onTime =
         std::ranges::find_if(events, [this](const PlayedEvent& event) { return millisAt(event.quarter) >= 0; });
     startTake({events.begin(), onTime});
+    // What comes after the end of the score comes after the take.
+    const double end = endMillis();
     for (const PlayedEvent& event : std::span(onTime, events.end())) {
-        advanceTo(_scoreStart + millisAt(event.quarter));
+        const double millis = millisAt(event.quarter);
+        if (millis > end)
+            break;
+        advanceTo(_scoreStart + millis);
         play(event);
     }
     finishTake();
     return figures();
+}
+
+double Judge::Player::endMillis() const
+{
+    const ScoreModel& score = *_engravo.score();
+    const MeasureSliceModel& last = *score.measures().back();
+    return millisAt(static_cast<double>(last.absoluteStartDivisionIndex + last.numDivisions()) /
+                    score.divisionsPerQuarter);
 }
 
 void Judge::Player::startTake(std::span<const PlayedEvent> countIn)
@@ -390,10 +407,13 @@ void Judge::Player::startTake(std::span<const PlayedEvent> countIn)
     _clock.advance(0ms);
     if (!_engine.isCountingIn())
         throw std::runtime_error("The take did not start.");
-    // Keys that go down early for the first notes go down during the count-in.
-    const double playStart = _clock.now() - (countIn.empty() ? 0 : millisAt(countIn.front().quarter));
+    // Keys that go down early for the first notes go down during the count-in, and none earlier than it begins.
+    const auto beforeStart = [this](const PlayedEvent& event) {
+        return std::max(millisAt(event.quarter), -LONGEST_COUNT_IN.count());
+    };
+    const double playStart = _clock.now() - (countIn.empty() ? 0 : beforeStart(countIn.front()));
     for (const PlayedEvent& event : countIn) {
-        advanceTo(playStart + millisAt(event.quarter));
+        advanceTo(playStart + beforeStart(event));
         play(event);
     }
     advanceTo(playStart);
@@ -422,12 +442,9 @@ void Judge::Player::play(const PlayedEvent& event)
 
 void Judge::Player::finishTake()
 {
-    // However slow the tempo, the clock needs no more than the length of the score, and a little for its last tick.
-    const ScoreModel& score = *_engravo.score();
-    const MeasureSliceModel& last = *score.measures().back();
-    const double lastQuarter = (last.absoluteStartDivisionIndex + last.numDivisions()) / score.divisionsPerQuarter;
+    // However slow the tempo, the clock needs no longer than the score lasts, and a little for its last tick.
     if (!_clock.advanceUntil([this] { return !_engravo.playPlugin().isPlaying(); },
-                             Millis(_scoreStart + millisAt(lastQuarter) - _clock.now()) + 1s))
+                             Millis(_scoreStart + endMillis() - _clock.now()) + 1s))
         throw std::runtime_error("The score did not come to its end.");
     letGoOfEverything();
     get<LessonPlayerModel>().setPlayMode(PlayModeType::STOPPED);

@@ -324,7 +324,7 @@ TEST_F(PerformanceTest, NotesThatAutoPlayPlaysAreNeitherExpectedNorCounted)
     }
 }
 
-TEST_F(PerformanceTest, TheCommandLineRefusesWhatItCannotPlay)
+TEST_F(PerformanceTest, TheCommandLinePlaysWhatItCanAndRefusesTheRest)
 {
     const auto file = [&](const QString& name, const std::string& contents) {
         writeFileAtomically(storage.path(name), QByteArray::fromStdString(contents));
@@ -333,6 +333,11 @@ TEST_F(PerformanceTest, TheCommandLineRefusesWhatItCannotPlay)
     const QString score = file("score.musicxml", notation::musicxml::pianoPiece(1));
     const QString performance = file("take.json", R"([{"quarter": 0, "pitch": 60, "velocity": 90}])");
     EXPECT_EQ(judgeFromCommandLine(score, performance, "3", "left"), 0);
+    // Keys an age before the score or after it do not keep the take waiting.
+    EXPECT_EQ(judgeFromCommandLine(score, file("far.json", R"([{"quarter": -1e12, "pitch": 60, "velocity": 90},
+                                                        {"quarter": 1e12, "pitch": 60, "velocity": 0}])"),
+                                   "", ""),
+              0);
     EXPECT_EQ(judgeFromCommandLine(score, file("bad.json", "[{\"quarter\": 0, \"pitch\": -1}]"), "", ""), 2);
     EXPECT_EQ(judgeFromCommandLine(score, storage.path("missing.json"), "", ""), 2);
     EXPECT_EQ(judgeFromCommandLine(score, performance, "10", ""), 2);
