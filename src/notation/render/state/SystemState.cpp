@@ -1,18 +1,69 @@
 #include "notation/render/state/SystemState.h"
 
+#include "platform/display/TextShape.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace velmora::notation {
 
+namespace {
+
+/// In staff spaces: the gap between two verses, and what lyrics keep clear of the staves on either side.
+constexpr double VERSE_GAP = 0.2;
+constexpr double LYRICS_CLEARANCE = 1;
+
+/// The lines of lyrics that a system sets on either side of a staff.
+struct LyricRows {
+    int above = 0;
+    int below = 0;
+    double lineHeight = 0;
+};
+
+std::vector<LyricRows> lyricRowsByStaff(const SystemModel& system)
+{
+    std::vector<LyricRows> rows(system.score->staves().size());
+    for (const MeasureSliceModel* measure : system.measureSlices) {
+        for (const ChordSliceModel* slice : measure->chordSlices) {
+            for (const ChordModel* chord : slice->chords) {
+                if (chord->lyrics.empty())
+                    continue;
+                LyricRows& staff = rows.at(chord->staff->index);
+                const auto above = std::ranges::count(chord->lyrics, PlacementType::ABOVE, &LyricModel::placement);
+                staff.above = std::max(staff.above, static_cast<int>(above));
+                staff.below = std::max(staff.below, static_cast<int>(std::ssize(chord->lyrics) - above));
+                for (const LyricModel* lyric : chord->lyrics) {
+                    const TextShape line = shapeText({}, {.size = lyric->font->fontSize()});
+                    staff.lineHeight = std::max(staff.lineHeight, line.ascent + line.descent);
+                }
+            }
+        }
+    }
+    return rows;
+}
+
+} // namespace
+
 SystemState::SystemState(const SystemModel& system)
     : _staffLineSpace(system.score->appearance.staffLineSpace), _staves(system.score->staves().size())
 {
+    // The score's distances were chosen for the exporting program's lyrics; where those here need more, they get it.
+    const std::vector<LyricRows> lyrics = lyricRowsByStaff(system);
+    const auto lyricsRoom = [&](const LyricRows& upper, const LyricRows& lower) {
+        const int rows = upper.below + lower.above;
+        const double lineHeight = std::max(upper.lineHeight, lower.lineHeight);
+        return rows == 0 ? 0 : rows * (lineHeight + VERSE_GAP * _staffLineSpace) + LYRICS_CLEARANCE * _staffLineSpace;
+    };
+
     double y = 0;
-    for (const StaffModel* staff : system.score->staves()) {
-        const double bottom = y + std::max(staff->numLines - 1, 0) * _staffLineSpace;
-        _staves.at(staff->index) = {y, bottom};
-        y = bottom + staff->part->staffLayout->staffDistance;
+    const auto& staves = system.score->staves();
+    for (std::size_t i = 0; i < staves.size(); ++i) {
+        const StaffModel& staff = *staves[i];
+        const double bottom = y + std::max(staff.numLines - 1, 0) * _staffLineSpace;
+        _staves.at(staff.index) = {y, bottom};
+        const double room =
+            i + 1 < staves.size() ? lyricsRoom(lyrics.at(staff.index), lyrics.at(staves[i + 1]->index)) : 0;
+        y = bottom + std::max(staff.part->staffLayout->staffDistance, room);
     }
     if (const auto& parts = system.score->parts(); !parts.empty()) {
         _firstPart = getPartMetrics(*parts.front());
