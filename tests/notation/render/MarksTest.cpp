@@ -121,14 +121,28 @@ TEST(Wedges, StayPartlyOpenAtALineBreak)
     EXPECT_EQ(sheet.linesAfterFrame(0)[0].p1(), QPointF(std::ceil(sheet.anchor(0)), 40 + 7.5 + 5));
 }
 
-TEST(Dynamics, StandAtTheirDivisionUnlessPositioned)
+/// Whether a mark's ink keeps half a staff space, 5 pixels here, off every staff of the first system.
+bool isClearOfStaves(Engraved& sheet, const QRectF& box)
 {
+    const SystemState& system = sheet.locator().getStateBySystem(*sheet.score().systems.front());
+    return std::ranges::none_of(sheet.score().staves(), [&](const StaffModel* staff) {
+        const StaffMetrics lines = system.getStaffMetrics(*staff);
+        return box.bottom() > lines.top - 5 + 0.01 && box.top() < lines.bottom + 5 - 0.01;
+    });
+}
+
+TEST(Dynamics, StandAtTheirDivisionOffTheStaff)
+{
+    // The f's default-x was measured in the exporting program's measure, so its division places it.
     Engraved sheet(note("C5") + direction(tag("dynamics", "<p/>"), "below") + note("C5") +
-                   direction(tag("dynamics", "<f/>", " default-x='64' default-y='-96' relative-x='8'")));
+                   direction(tag("dynamics", "<f/>", " default-x='64' default-y='-112' relative-x='8'")) + note("C5") +
+                   direction(tag("dynamics", "<mf/>", " default-y='-20'")) + note("C5"));
     EXPECT_THAT(sheet.glyphs(GlyphType::P).at(0).left(), near(sheet.anchor(1) + 0.5, 0.5));
-    EXPECT_THAT(sheet.glyphLines(GlyphType::P), ElementsAre(1));
-    EXPECT_THAT(sheet.glyphs(GlyphType::F).at(0).center().x(), near(45.5, 0.51));
-    EXPECT_THAT(sheet.glyphLines(GlyphType::F), ElementsAre(near(-1)));
+    EXPECT_THAT(sheet.glyphLines(GlyphType::P), ElementsAre(near(-1.5)));
+    EXPECT_THAT(sheet.glyphs(GlyphType::F).at(0).left(), near(sheet.anchor(2) + 5.5, 0.5));
+    EXPECT_THAT(sheet.glyphLines(GlyphType::F), ElementsAre(near(-2)));
+    // 12.5 pixels down from the top line would stand on the staff.
+    EXPECT_TRUE(isClearOfStaves(sheet, sheet.glyphs(GlyphType::MF).at(0)));
 }
 
 TEST(Words, AboveTheFirstSystemBecomeTheDescription)
@@ -145,6 +159,81 @@ TEST(Words, AboveTheFirstSystemBecomeTheDescription)
     Engraved plain(music, TREBLE, [](ScoreModel& score) { score.noDescriptionProvided = false; });
     EXPECT_THAT(plain.score().text, IsEmpty());
     EXPECT_EQ(plain.nodes<TextFlow>().size(), 3);
+}
+
+TEST(Words, StandClearOfTheStaffOrBetweenTheStavesTheyAreGiven)
+{
+    const auto words = [](const std::string& text, const std::string& placement, const std::string& position) {
+        return tag("direction", tag("direction-type", tag("words", text, position)) + tag("staff", "1"),
+                   " placement='" + placement + "'");
+    };
+    // Without a height above and below; a height on the staff; espressivo between the staves of a piano.
+    Engraved sheet(words("dolce", "above", "") + words("calando", "below", "") + note("C5") +
+                       words("subito", "above", "default-y='-20'") + note("C5") +
+                       words("espressivo", "below", "default-y='-100'") + note("C5"),
+                   GRAND_STAFF, [](ScoreModel& score) { score.noDescriptionProvided = false; });
+    const auto box = [&](const QString& text) {
+        for (const TextFlow* flow : sheet.nodes<TextFlow>())
+            if (flow->markup() == text)
+                return flow->boundsInParent();
+        throw std::runtime_error("No such words");
+    };
+    for (const QString text : {"dolce", "calando", "subito", "espressivo"}) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_TRUE(isClearOfStaves(sheet, box(text)));
+    }
+    EXPECT_LT(box("dolce").bottom(), 0);
+    EXPECT_GT(box("calando").top(), 40);
+    const StaffMetrics lower =
+        sheet.locator().getStateBySystem(*sheet.score().systems.front()).getStaffMetrics(*sheet.score().staves()[1]);
+    EXPECT_GT(box("espressivo").top(), 40);
+    EXPECT_LT(box("espressivo").bottom(), lower.top);
+}
+
+TEST(ChordSymbols, WithoutAHeightStandAboveTheStaffAtTheirDivision)
+{
+    const std::string harmony = "<harmony><root><root-step>C</root-step></root><kind>major</kind></harmony>";
+    Engraved sheet(note("C5") + harmony + note("G5"));
+    const std::vector<const TextFlow*> labels = sheet.nodes<TextFlow>();
+    ASSERT_EQ(labels.size(), 1);
+    const QRectF box = labels.front()->boundsInParent();
+    EXPECT_THAT(box.center().x(), near(sheet.anchor(1), 0.5));
+    EXPECT_TRUE(isClearOfStaves(sheet, box));
+    EXPECT_LT(box.bottom(), 0);
+}
+
+TEST(Lyrics, DefaultXCountsFromTheirNote)
+{
+    const auto syllable = [](const std::string& text, const std::string& position) {
+        return tag("lyric", tag("syllabic", "single") + tag("text", text), position);
+    };
+    // 16 tenths are 10 pixels; a left-justified syllable starts there, a centred one is centred there.
+    Engraved sheet(note("C5", "quarter", syllable("one", "default-x='16'")) +
+                   note("C5", "quarter", syllable("two", "default-x='16' justify='left'")) +
+                   note("C5", "quarter", syllable("three", "default-x='16' relative-x='8'")));
+    const TextLine& one = *sheet.text("one");
+    EXPECT_THAT(one.x() + one.textWidth() / 2, near(sheet.head(0).left() + 10));
+    EXPECT_THAT(sheet.text("two")->x(), near(sheet.head(1).left() + 10));
+    const TextLine& three = *sheet.text("three");
+    EXPECT_THAT(three.x() + three.textWidth() / 2, near(sheet.head(2).left() + 15));
+}
+
+TEST(Lyrics, VersesBetweenStavesGetTheRoomTheyNeed)
+{
+    std::string verses;
+    for (int verse = 1; verse <= 4; ++verse)
+        verses += tag("lyric", tag("syllabic", "single") + tag("text", "v" + std::to_string(verse)),
+                      "number='" + std::to_string(verse) + "' default-y='" + std::to_string(-40 - 40 * verse) + "'");
+    Engraved sheet(note("C5", "whole", verses), GRAND_STAFF);
+    double previousBottom = -Infinity;
+    for (int verse = 1; verse <= 4; ++verse) {
+        const TextLine& line = *sheet.text("v" + QString::number(verse));
+        const QRectF box(line.x(), line.y() - line.ascent(), line.textWidth(), line.textHeight());
+        SCOPED_TRACE(verse);
+        EXPECT_TRUE(isClearOfStaves(sheet, box));
+        EXPECT_GE(box.top(), previousBottom);
+        previousBottom = box.bottom();
+    }
 }
 
 TEST(Lyrics, HyphensAndExtensionsContinueOverALineBreak)

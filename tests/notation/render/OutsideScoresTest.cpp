@@ -1,9 +1,13 @@
+#include "engrave/Marks.h"
 #include "engrave/Sheet.h"
 #include "notation/musicxml/RealScores.h"
 #include "notation/musicxml/ScoreMutator.h"
+#include "platform/display/Geometry.h"
 #include "platform/display/Snapshot.h"
 #include "support/ExpectedErrors.h"
 #include "support/TestFiles.h"
+
+#include <QJsonArray>
 
 #include <gmock/gmock.h>
 
@@ -44,6 +48,56 @@ TEST(OutsideScores, RealOnesAreEngravedToTheEnd)
     for (const auto& file : files) {
         SCOPED_TRACE(file);
         expectEngraved(sheet, contentsOf(file));
+    }
+}
+
+QRectF boxOf(const QJsonValue& box)
+{
+    return {box[0].toDouble(), box[1].toDouble(), box[2].toDouble(), box[3].toDouble()};
+}
+
+/// Words read on from where they start; the other text marks belong where their middle is.
+void expectTextMarksInPlace(const QJsonObject& system)
+{
+    constexpr double TOLERANCE = 0.5;
+    std::map<QString, QRectF> measures;
+    for (const QJsonValue measure : system["measures"].toArray())
+        measures[measure["number"].toString()] = boxOf(measure["box"]);
+    for (const QJsonValue symbol : system["symbols"].toArray()) {
+        const QString kind = symbol["kind"].toString();
+        const QRectF box = boxOf(symbol["box"]);
+        if (!QStringList{"words", "harmony", "dynamic", "lyric"}.contains(kind) || !hasArea(box))
+            continue;
+        const std::string what = kind.toStdString() + " in measure " + symbol["measure"].toString().toStdString();
+        for (const QJsonValue staff : system["staves"].toArray())
+            EXPECT_FALSE(box.intersects(boxOf(staff["box"]).adjusted(0, TOLERANCE, 0, -TOLERANCE)))
+                << what << " lies on staff " << staff["index"].toInt();
+        const QRectF measure = measures.at(symbol["measure"].toString());
+        const double x = kind == "words" ? box.left() : box.center().x();
+        EXPECT_TRUE(x >= measure.left() - TOLERANCE && x <= measure.right() + TOLERANCE)
+            << what << " stands outside it";
+    }
+}
+
+TEST(OutsideScores, TextMarksStayOffTheStavesAndInsideTheirMeasures)
+{
+    const auto files = realScores();
+    if (files.empty())
+        GTEST_SKIP() << "VELMORA_SCORES names no scores";
+    Sheet sheet;
+    sheet.engine().locator().setRecordsSymbols(true);
+    for (const auto& file : files) {
+        SCOPED_TRACE(file);
+        std::shared_ptr<ScoreModel> score;
+        try {
+            score = Sheet::read(contentsOf(file));
+        } catch (const std::runtime_error&) {
+            continue;
+        }
+        const ExpectedErrors errors;
+        sheet.render(score);
+        for (const QJsonValue system : marksOf(sheet.engine())["systems"].toArray())
+            expectTextMarksInPlace(system.toObject());
     }
 }
 

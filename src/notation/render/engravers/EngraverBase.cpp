@@ -38,6 +38,33 @@ const StaffModel* SystemEngraverBase::staffBeside(const StaffModel& staff, bool 
     return place >= 0 && place < std::ssize(staves) ? staves[place] : nullptr;
 }
 
+double SystemEngraverBase::shiftClearOfStaves(const QRectF& box, const StaffModel& staff, double gap) const
+{
+    const StaffMetrics own = _systemState.getStaffMetrics(staff);
+    const bool above = box.center().y() < own.middle();
+    const StaffModel* neighbour = staffBeside(staff, above);
+    const std::optional<StaffMetrics> next =
+        neighbour ? std::optional(_systemState.getStaffMetrics(*neighbour)) : std::nullopt;
+    if (above) {
+        double shift = std::min(own.top - gap - box.bottom(), 0.0);
+        if (next && box.top() + shift < next->bottom + gap)
+            shift = std::min(next->bottom + gap - box.top(), own.top - gap - box.bottom());
+        return shift;
+    }
+    double shift = std::max(own.bottom + gap - box.top(), 0.0);
+    if (next && box.bottom() + shift > next->top - gap)
+        shift = std::max(next->top - gap - box.bottom(), own.bottom + gap - box.top());
+    return shift;
+}
+
+bool SystemEngraverBase::isClearOfStaves(const QRectF& box, double gap) const
+{
+    return std::ranges::none_of(_score.staves(), [&](const StaffModel* staff) {
+        const StaffMetrics lines = _systemState.getStaffMetrics(*staff);
+        return box.bottom() > lines.top - gap && box.top() < lines.bottom + gap;
+    });
+}
+
 void ChordSliceEngraverBase::addToChord(const ChordModel& chord, const std::shared_ptr<DisplayNode>& node) const
 {
     stateOf(chord).metrics.augmentBoundsByView(_sliceView.addChild(node));

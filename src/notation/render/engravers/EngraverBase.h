@@ -66,6 +66,11 @@ protected:
     double staffLinesEnd() const;
     /// The next staff on that side, or null at the edge of the system.
     const StaffModel* staffBeside(const StaffModel& staff, bool above) const;
+    /// How far down to move a mark of a staff whose ink is `box`, in the system's coordinates, so that it stands on the
+    /// side of that staff where its middle is, clear of it and of the next staff on that side by `gap`. Where the gap
+    /// between the two cannot hold the mark, it keeps clear of its own staff.
+    double shiftClearOfStaves(const QRectF& box, const StaffModel& staff, double gap) const;
+    bool isClearOfStaves(const QRectF& box, double gap) const;
 
     SystemModel& _system;
     SystemView& _systemView;

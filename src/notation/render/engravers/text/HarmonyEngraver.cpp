@@ -5,6 +5,10 @@ namespace velmora::notation {
 namespace {
 
 constexpr double MAX_LABEL_WIDTH = 100;
+/// In pixels, from the staff's outer line to the middle of a label that gives no height of its own.
+constexpr double HARMONY_OFFSET = 25;
+/// In staff spaces.
+constexpr double STAFF_CLEARANCE = 0.5;
 
 } // namespace
 
@@ -15,6 +19,8 @@ void HarmonyEngraver::render()
             const auto label = _glyphLib.getTextFlowByModels(QString::fromStdString(harmony.label),
                                                              _appearance.harmonyFont, {}, MAX_LABEL_WIDTH);
             label->setPosition(QPointF(getXPos(harmony, *measure), getYPos(harmony)) - label->bounds().center());
+            if (const StaffModel* staff = _score.getStaffByIndex(harmony.staffIndex))
+                label->setY(label->y() + shiftClearOfStaves(label->boundsInParent(), *staff, STAFF_CLEARANCE * _space));
             record(SymbolKind::HARMONY, measure, _score.getStaffByIndex(harmony.staffIndex),
                    _systemView.addChild(label));
         }
@@ -23,8 +29,9 @@ void HarmonyEngraver::render()
 
 double HarmonyEngraver::getXPos(const HarmonyModel& harmony, const MeasureSliceModel& measure) const
 {
-    const double x = stateOf(measure).getXForDivision(harmony.divisionIndex);
-    return givenOr(harmony.position.defaultX, x + givenOr(harmony.position.relativeX, 0));
+    // A default-x counts from the left barline as the exporting program laid the measure out, which is not how it is
+    // laid out here; the division keeps the symbol over the chord it names.
+    return stateOf(measure).getXForDivision(harmony.divisionIndex) + givenOr(harmony.position.relativeX, 0);
 }
 
 double HarmonyEngraver::getYPos(const HarmonyModel& harmony) const
@@ -33,8 +40,9 @@ double HarmonyEngraver::getYPos(const HarmonyModel& harmony) const
     if (!staff)
         return 0;
     const auto [top, bottom] = _systemState.getStaffMetrics(*staff);
-    const double edge = harmony.placement == AboveBelowType::ABOVE ? top : bottom;
-    return givenOr(top + harmony.position.defaultY, edge + givenOr(harmony.position.relativeY, 0));
+    const bool above = harmony.placement != AboveBelowType::BELOW;
+    const double placed = above ? top - HARMONY_OFFSET : bottom + HARMONY_OFFSET;
+    return givenOr(top + harmony.position.defaultY, placed) + givenOr(harmony.position.relativeY, 0);
 }
 
 } // namespace velmora::notation

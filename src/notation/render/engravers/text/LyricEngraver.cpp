@@ -1,5 +1,7 @@
 #include "notation/render/engravers/text/LyricEngraver.h"
 
+#include "platform/display/Geometry.h"
+
 #include <utility>
 
 namespace velmora::notation {
@@ -10,6 +12,7 @@ namespace {
 constexpr double OUTSIDE_SYSTEM_MARGIN = 2;
 constexpr double VERSE_GAP = 0.2;
 constexpr double CENTER_JUSTIFY_ADJUST = 0.6;
+constexpr double STAFF_CLEARANCE = 0.5;
 
 /// In pixels.
 constexpr double VERSE_OFFSET = 4;
@@ -21,6 +24,12 @@ constexpr double HYPHEN_ROOM = 2;
 double rightEnd(const TextLine& text)
 {
     return text.x() + text.textWidth();
+}
+
+/// The line the text is set on, rather than its ink, so that syllables of a verse line up.
+QRectF lineBox(const TextLine& text)
+{
+    return {text.x(), text.y() - text.ascent(), text.textWidth(), text.textHeight()};
 }
 
 } // namespace
@@ -56,15 +65,33 @@ void LyricEngraver::renderVerticalLyricGroup(const ChordModel& chord, bool above
     if (verses.empty())
         return;
 
+    // The heights the score gives were chosen for the staff distances of the program that wrote it. Where the verses
+    // do not fit between the staves here as given, they are stacked as if it gave none, which the staves make room for.
+    if (!placeVerses(verses, lineHeight, true))
+        placeVerses(verses, lineHeight, false);
+}
+
+bool LyricEngraver::placeVerses(const std::vector<const LyricModel*>& verses, double lineHeight, bool asGiven)
+{
+    const StaffModel& staff = *verses.front()->chord->staff;
+    const bool above = verses.front()->placement == PlacementType::ABOVE;
     const double gap = VERSE_GAP * _space;
-    double y = getGroupYCursor(*chord.staff, above, static_cast<double>(verses.size()) * (lineHeight + gap) - gap);
+    double y = getGroupYCursor(staff, above, static_cast<double>(verses.size()) * (lineHeight + gap) - gap);
+    QRectF group;
     for (const LyricModel* lyric : verses) {
         const PositionModel& given = lyric->position;
-        lyric->textLine->setPosition(
-            {givenOr(given.defaultX, getLyricX(*lyric)) + givenOr(given.relativeX, 0),
-             givenOr(topLineY(*chord.staff) + given.defaultY, y) + givenOr(given.relativeY, 0)});
+        // A default-y counts from the top line of the staff, as the reader turned it downward.
+        const double givenY = givenOr(topLineY(staff) + given.defaultY, y) + givenOr(given.relativeY, 0);
+        lyric->textLine->setPosition({getLyricX(*lyric) + givenOr(given.relativeX, 0), asGiven ? givenY : y});
+        group = unite(group, lineBox(*lyric->textLine));
         y += lineHeight + gap;
     }
+    // The verses keep their order and spacing, and move together off the staves.
+    const double clearance = STAFF_CLEARANCE * _space;
+    const double shift = shiftClearOfStaves(group, staff, clearance);
+    for (const LyricModel* lyric : verses)
+        lyric->textLine->setY(lyric->textLine->y() + shift);
+    return isClearOfStaves(group.translated(0, shift), clearance);
 }
 
 double LyricEngraver::getGroupYCursor(const StaffModel& staff, bool above, double groupHeight) const
@@ -80,13 +107,23 @@ double LyricEngraver::getGroupYCursor(const StaffModel& staff, bool above, doubl
 
 double LyricEngraver::getLyricX(const LyricModel& lyric) const
 {
-    const double anchor = _locator.getStateByChordSlice(*lyric.chord->chordSlice).getXRelativeToSystem();
     const double width = lyric.textLine->textWidth();
+    const double anchor = getLyricXAnchor(lyric);
     if (lyric.justify == HAlignType::LEFT)
         return anchor;
     if (lyric.justify == HAlignType::RIGHT)
         return anchor - width;
-    return anchor - width / 2 + (lyric.justify == HAlignType::CENTER ? CENTER_JUSTIFY_ADJUST * _space : 0);
+    return anchor - width / 2;
+}
+
+double LyricEngraver::getLyricXAnchor(const LyricModel& lyric) const
+{
+    const ChordModel& chord = *lyric.chord;
+    // A default-x counts from the left edge of the note the syllable is sung on, which this layout keeps.
+    if (const NoteView* head = viewOf(chord.notes.front()); head && !std::isnan(lyric.position.defaultX))
+        return sliceOrigin(chord).x() + head->boundsInParent().left() + lyric.position.defaultX;
+    const double anchor = _locator.getStateByChordSlice(*chord.chordSlice).getXRelativeToSystem();
+    return anchor + (lyric.justify == HAlignType::CENTER ? CENTER_JUSTIFY_ADJUST * _space : 0);
 }
 
 void LyricEngraver::drawExtensionLine(const LyricModel& lyric)

@@ -15,7 +15,10 @@ private:
     void renderVerticalLyricGroup(const ChordModel& chord, bool above);
     /// The baseline of the first verse.
     double getGroupYCursor(const StaffModel& staff, bool above, double groupHeight) const;
+    /// Tells whether the verses stand clear of the staves.
+    bool placeVerses(const std::vector<const LyricModel*>& verses, double lineHeight, bool asGiven);
     double getLyricX(const LyricModel& lyric) const;
+    double getLyricXAnchor(const LyricModel& lyric) const;
     void drawExtensionLine(const LyricModel& lyric);
     void hyphenate(const LyricWordModel& word);
     /// Null for a syllable that is not drawn in this system.

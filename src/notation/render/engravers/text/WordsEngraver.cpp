@@ -10,6 +10,7 @@ namespace {
 
 /// In staff spaces.
 constexpr double WORDS_SYSTEM_PADDING = 1;
+constexpr double STAFF_CLEARANCE = 0.5;
 constexpr double LEFT_SHIFT = 2;
 constexpr double DEFAULT_FONT_SIZE = 14;
 
@@ -50,21 +51,32 @@ void WordsEngraver::drawWords(const WordsModel& words)
     const PrintStyleModel& style = words.textFormat.printStyle;
     const auto text =
         _glyphLib.getTextFlowByModels(markupOfText(QString::fromStdString(words.text)), *style.font, style.color);
-    text->setPosition({getXPos(words), getYPos(words, *staff)});
+    text->setPosition({getXPos(words), getYPos(words, *staff, *text)});
+    text->setY(text->y() + shiftClearOfStaves(text->boundsInParent(), *staff, STAFF_CLEARANCE * _space));
     record(SymbolKind::WORDS, words.measureSlice, staff, _systemView.addChild(text));
 }
 
 double WordsEngraver::getXPos(const WordsModel& words) const
 {
+    // A default-x counts from the left barline as the exporting program laid the measure out, which is not how it is
+    // laid out here; the division keeps the words by the note they belong to.
     const double x = stateOf(*words.measureSlice).getXForDivision(words.divisionIndex) - LEFT_SHIFT;
-    return std::ceil(givenOr(words.position.defaultX, x) + givenOr(words.position.relativeX, 0));
+    return std::ceil(x + givenOr(words.position.relativeX, 0));
 }
 
-double WordsEngraver::getYPos(const WordsModel& words, const StaffModel& staff) const
+double WordsEngraver::getYPos(const WordsModel& words, const StaffModel& staff, const TextFlow& text) const
 {
-    const double padding = WORDS_SYSTEM_PADDING * _space;
-    const double y = words.placement == PlacementType::ABOVE ? topLineY(staff) - padding : bottomLineY(staff) + padding;
-    return y + givenOr(words.position.defaultY, 0) + givenOr(words.position.relativeY, 0);
+    const PositionModel& given = words.position;
+    double y = 0;
+    if (!std::isnan(given.defaultY)) {
+        // A default-y puts the first baseline that far from the top line, and the text hangs from its top.
+        y = topLineY(staff) + given.defaultY - shapeText({}, text.style()).ascent;
+    } else {
+        const double padding = WORDS_SYSTEM_PADDING * _space;
+        y = words.placement == PlacementType::BELOW ? bottomLineY(staff) + padding
+                                                    : topLineY(staff) - padding - text.bounds().bottom();
+    }
+    return y + givenOr(given.relativeY, 0);
 }
 
 } // namespace velmora::notation

@@ -14,7 +14,7 @@ private:
     bool isDescription(const WordsModel& words) const;
     void drawWords(const WordsModel& words);
     double getXPos(const WordsModel& words) const;
-    double getYPos(const WordsModel& words, const StaffModel& staff) const;
+    double getYPos(const WordsModel& words, const StaffModel& staff, const TextFlow& text) const;
 };
 
 } // namespace velmora::notation
