@@ -236,6 +236,21 @@ TEST(Lyrics, VersesBetweenStavesGetTheRoomTheyNeed)
     }
 }
 
+TEST(Lyrics, OfQuickNotesKeepApartAndBesideTheirNotes)
+{
+    const std::vector<QString> words{"Wanderschaft", "Sonnenschein", "Morgenrot", "Abendlied"};
+    std::string music;
+    for (const QString& word : words)
+        music += note("C5", "16th", lyric(word.toStdString()));
+    Engraved sheet(music + note("C5", "half") + note("C5", "quarter"));
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        const TextLine& left = *sheet.text(words[i]);
+        const TextLine& right = *sheet.text(words[i + 1]);
+        EXPECT_GE(right.x(), left.x() + left.textWidth() + 5) << words[i].toStdString();
+        EXPECT_THAT(left.x() + left.textWidth() / 2, near(sheet.anchor(static_cast<int>(i)) + 6, 0.5));
+    }
+}
+
 TEST(Lyrics, HyphensAndExtensionsContinueOverALineBreak)
 {
     Engraved sheet(note("C5", "whole", lyric("la", "begin")) + LINE_BREAK +

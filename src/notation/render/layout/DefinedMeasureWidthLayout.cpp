@@ -1,5 +1,7 @@
 #include "notation/render/layout/DefinedMeasureWidthLayout.h"
 
+#include "notation/render/layout/LyricRoom.h"
+
 namespace velmora::notation {
 
 namespace {
@@ -64,13 +66,17 @@ std::vector<Span> DefinedMeasureWidthLayout::spansOf(const MeasureSliceModel& me
     std::vector<Span> spans;
     spans.reserve(measure.chordSlices.size() + 1);
     spans.push_back({.minWidth = state.leftMetaXCursor + FORCED_NOTE_MARGIN});
+    // What the syllables of the slice before need of the span that follows it.
+    double lyrics = state.leftMetaXCursor;
     for (const ChordSliceModel* slice : measure.chordSlices) {
         const double anchor = _locator.getStateByChordSlice(*slice).xAnchor;
-        spans.back().minWidth += anchor;
+        const LyricReach reach = lyricReach(*slice, _glyphLib, _space);
+        spans.back().minWidth = std::max(spans.back().minWidth + anchor, lyrics + reach.left);
         spans.push_back(
             {.duration = slice->numDivisions(), .minWidth = _locator.findViewByChordSlice(*slice)->width() - anchor});
+        lyrics = reach.right + reach.gapAfter;
     }
-    spans.back().minWidth += state.rightMetaXCursor + FORCED_NOTE_MARGIN;
+    spans.back().minWidth = std::max(spans.back().minWidth + state.rightMetaXCursor + FORCED_NOTE_MARGIN, lyrics);
     return spans;
 }
 

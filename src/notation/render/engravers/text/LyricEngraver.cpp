@@ -13,6 +13,9 @@ constexpr double OUTSIDE_SYSTEM_MARGIN = 2;
 constexpr double VERSE_GAP = 0.2;
 constexpr double CENTER_JUSTIFY_ADJUST = 0.6;
 constexpr double STAFF_CLEARANCE = 0.5;
+/// Between the syllables of two words, and of one word, which leaves room for its hyphen.
+constexpr double WORD_GAP = 0.5;
+constexpr double SYLLABLE_GAP = 1.2;
 
 /// In pixels.
 constexpr double VERSE_OFFSET = 4;
@@ -69,6 +72,26 @@ void LyricEngraver::renderVerticalLyricGroup(const ChordModel& chord, bool above
     // do not fit between the staves here as given, they are stacked as if it gave none, which the staves make room for.
     if (!placeVerses(verses, lineHeight, true))
         placeVerses(verses, lineHeight, false);
+    for (std::size_t verse = 0; verse < verses.size(); ++verse)
+        keepClearOfSyllableBefore(*verses[verse], verse);
+}
+
+void LyricEngraver::keepClearOfSyllableBefore(const LyricModel& lyric, std::size_t verse)
+{
+    const bool above = lyric.placement == PlacementType::ABOVE;
+    const std::string name = lyric.id.value_or(std::to_string(verse + 1));
+    const auto end = std::ranges::find_if(_verseEnds, [&](const VerseEnd& end) {
+        return end.staff == lyric.chord->staff && end.above == above && end.verse == name;
+    });
+    if (end == _verseEnds.end()) {
+        _verseEnds.push_back({lyric.chord->staff, above, name, &lyric});
+        return;
+    }
+    const LyricModel& previous = *end->last;
+    const double gap = (previous.word && previous.word == lyric.word ? SYLLABLE_GAP : WORD_GAP) * _space;
+    if (const double overlap = rightEnd(*previous.textLine) + gap - lyric.textLine->x(); overlap > 0)
+        lyric.textLine->setX(lyric.textLine->x() + overlap);
+    end->last = &lyric;
 }
 
 bool LyricEngraver::placeVerses(const std::vector<const LyricModel*>& verses, double lineHeight, bool asGiven)

@@ -17,6 +17,9 @@ private:
     double getGroupYCursor(const StaffModel& staff, bool above, double groupHeight) const;
     /// Tells whether the verses stand clear of the staves.
     bool placeVerses(const std::vector<const LyricModel*>& verses, double lineHeight, bool asGiven);
+    /// Moves a syllable right as far as it takes to keep clear of the one before it in its verse. `verse` is its
+    /// place in the chord's group, which names the verse where the score gives no number.
+    void keepClearOfSyllableBefore(const LyricModel& lyric, std::size_t verse);
     double getLyricX(const LyricModel& lyric) const;
     double getLyricXAnchor(const LyricModel& lyric) const;
     void drawExtensionLine(const LyricModel& lyric);
@@ -29,6 +32,14 @@ private:
     /// Whether a word is listed there yet. A long system has thousands of words, which a table of their own addresses
     /// finds without a piece of the heap for each.
     NodeTable<LyricWordModel, bool> _knownWords;
+    /// The last syllable set in each verse of a staff, on either side.
+    struct VerseEnd {
+        const StaffModel* staff;
+        bool above;
+        std::string verse;
+        const LyricModel* last;
+    };
+    std::vector<VerseEnd> _verseEnds;
 };
 
 } // namespace velmora::notation

@@ -1,0 +1,54 @@
+#include "notation/render/layout/LyricRoom.h"
+
+#include "notation/model/ChordModel.h"
+#include "notation/model/LyricModel.h"
+
+#include <map>
+#include <tuple>
+
+namespace velmora::notation {
+
+namespace {
+
+/// In staff spaces, as the lyric pass places and spaces syllables.
+constexpr double CENTER_JUSTIFY_ADJUST = 0.6;
+constexpr double WORD_GAP = 0.5;
+constexpr double SYLLABLE_GAP = 1.2;
+
+bool goesOn(const LyricModel& lyric)
+{
+    return lyric.word && lyric.word->syllables.back() != &lyric;
+}
+
+} // namespace
+
+LyricReach lyricReach(const ChordSliceModel& slice, const IGlyphLib& glyphLib, double staffSpace)
+{
+    // Syllables of one verse on one staff, sung by two voices at once, are set side by side.
+    using Verse = std::tuple<const StaffModel*, bool, std::string>;
+    std::map<Verse, double> verseEnds;
+    LyricReach reach;
+    for (const ChordModel* chord : slice.chords) {
+        std::size_t verses[2] = {};
+        for (const LyricModel* lyric : chord->lyrics) {
+            const double width =
+                glyphLib.getTextLineByModels(QString::fromStdString(lyric->text), *lyric->font)->textWidth();
+            const HAlignType justify = lyric->justify.value_or(HAlignType::CENTER);
+            const double shift = justify == HAlignType::CENTER ? CENTER_JUSTIFY_ADJUST * staffSpace : 0;
+            const double left = (justify == HAlignType::LEFT    ? 0
+                                 : justify == HAlignType::RIGHT ? width
+                                                                : width / 2) -
+                                shift;
+            const bool above = lyric->placement == PlacementType::ABOVE;
+            const Verse verse{chord->staff, above, lyric->id.value_or(std::to_string(++verses[above]))};
+            double& end = verseEnds.try_emplace(verse, -Infinity).first->second;
+            end = std::max(end + WORD_GAP * staffSpace, -left) + width;
+            reach.left = std::max(reach.left, left);
+            reach.right = std::max(reach.right, end);
+            reach.gapAfter = std::max(reach.gapAfter, (goesOn(*lyric) ? SYLLABLE_GAP : WORD_GAP) * staffSpace);
+        }
+    }
+    return reach;
+}
+
+} // namespace velmora::notation
