@@ -104,6 +104,9 @@ inline bool isHalfOrWhole(const NoteModel& note)
     return note.type == NoteType::HALF || note.type == NoteType::WHOLE;
 }
 
+/// In staff spaces: how far words, chord symbols, dynamics and lyrics keep off the staves.
+constexpr double TEXT_STAFF_CLEARANCE = 0.5;
+
 /// A value of the score where it gives one.
 inline double givenOr(double value, double fallback)
 {

@@ -2,6 +2,7 @@
 
 #include "notation/model/ChordModel.h"
 #include "notation/model/LyricModel.h"
+#include "notation/render/engravers/text/LyricSpacing.h"
 
 #include <map>
 #include <tuple>
@@ -10,10 +11,7 @@ namespace velmora::notation {
 
 namespace {
 
-/// In staff spaces, as the lyric pass places and spaces syllables.
-constexpr double CENTER_JUSTIFY_ADJUST = 0.6;
-constexpr double WORD_GAP = 0.5;
-constexpr double SYLLABLE_GAP = 1.2;
+using namespace LyricSpacing;
 
 bool goesOn(const LyricModel& lyric)
 {

@@ -1,5 +1,6 @@
 #include "notation/render/state/SystemState.h"
 
+#include "notation/render/engravers/text/LyricSpacing.h"
 #include "platform/display/TextShape.h"
 
 #include <algorithm>
@@ -9,8 +10,7 @@ namespace velmora::notation {
 
 namespace {
 
-/// In staff spaces: the gap between two verses, and what lyrics keep clear of the staves on either side.
-constexpr double VERSE_GAP = 0.2;
+/// In staff spaces: what lyrics keep clear of the staves on either side of them, together.
 constexpr double LYRICS_CLEARANCE = 1;
 
 /// The lines of lyrics that a system sets on either side of a staff.
@@ -52,7 +52,9 @@ SystemState::SystemState(const SystemModel& system)
     const auto lyricsRoom = [&](const LyricRows& upper, const LyricRows& lower) {
         const int rows = upper.below + lower.above;
         const double lineHeight = std::max(upper.lineHeight, lower.lineHeight);
-        return rows == 0 ? 0 : rows * (lineHeight + VERSE_GAP * _staffLineSpace) + LYRICS_CLEARANCE * _staffLineSpace;
+        return rows == 0 ? 0
+                         : rows * (lineHeight + LyricSpacing::VERSE_GAP * _staffLineSpace) +
+                               LYRICS_CLEARANCE * _staffLineSpace;
     };
 
     double y = 0;

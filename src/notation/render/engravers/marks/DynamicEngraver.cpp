@@ -6,8 +6,6 @@ namespace {
 
 /// In pixels, from the staff's outer line to the mark's baseline.
 constexpr double DYNAMIC_OFFSET = 25;
-/// In staff spaces.
-constexpr double STAFF_CLEARANCE = 0.5;
 
 } // namespace
 
@@ -27,7 +25,7 @@ void DynamicEngraver::drawDynamic(const DynamicModel& dynamic)
         return;
     const auto glyph = _glyphLib.getGlyph(name);
     glyph->setPosition({getXPos(dynamic, *glyph), getYPos(dynamic, *staff)});
-    glyph->setY(glyph->y() + shiftClearOfStaves(glyph->boundsInParent(), *staff, STAFF_CLEARANCE * _space));
+    glyph->setY(glyph->y() + shiftClearOfStaves(glyph->boundsInParent(), *staff, TEXT_STAFF_CLEARANCE * _space));
     record(SymbolKind::DYNAMIC, dynamic.measureSlice, staff, _systemView.addChild(glyph));
 }
 

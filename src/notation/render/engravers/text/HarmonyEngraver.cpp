@@ -7,8 +7,6 @@ namespace {
 constexpr double MAX_LABEL_WIDTH = 100;
 /// In pixels, from the staff's outer line to the middle of a label that gives no height of its own.
 constexpr double HARMONY_OFFSET = 25;
-/// In staff spaces.
-constexpr double STAFF_CLEARANCE = 0.5;
 
 } // namespace
 
@@ -20,7 +18,8 @@ void HarmonyEngraver::render()
                                                              _appearance.harmonyFont, {}, MAX_LABEL_WIDTH);
             label->setPosition(QPointF(getXPos(harmony, *measure), getYPos(harmony)) - label->bounds().center());
             if (const StaffModel* staff = _score.getStaffByIndex(harmony.staffIndex))
-                label->setY(label->y() + shiftClearOfStaves(label->boundsInParent(), *staff, STAFF_CLEARANCE * _space));
+                label->setY(label->y() +
+                            shiftClearOfStaves(label->boundsInParent(), *staff, TEXT_STAFF_CLEARANCE * _space));
             record(SymbolKind::HARMONY, measure, _score.getStaffByIndex(harmony.staffIndex),
                    _systemView.addChild(label));
         }

@@ -1,5 +1,6 @@
 #include "notation/render/engravers/text/LyricEngraver.h"
 
+#include "notation/render/engravers/text/LyricSpacing.h"
 #include "platform/display/Geometry.h"
 
 #include <utility>
@@ -8,14 +9,10 @@ namespace velmora::notation {
 
 namespace {
 
+using namespace LyricSpacing;
+
 /// In staff spaces.
 constexpr double OUTSIDE_SYSTEM_MARGIN = 2;
-constexpr double VERSE_GAP = 0.2;
-constexpr double CENTER_JUSTIFY_ADJUST = 0.6;
-constexpr double STAFF_CLEARANCE = 0.5;
-/// Between the syllables of two words, and of one word, which leaves room for its hyphen.
-constexpr double WORD_GAP = 0.5;
-constexpr double SYLLABLE_GAP = 1.2;
 
 /// In pixels.
 constexpr double VERSE_OFFSET = 4;
@@ -110,7 +107,7 @@ bool LyricEngraver::placeVerses(const std::vector<const LyricModel*>& verses, do
         y += lineHeight + gap;
     }
     // The verses keep their order and spacing, and move together off the staves.
-    const double clearance = STAFF_CLEARANCE * _space;
+    const double clearance = TEXT_STAFF_CLEARANCE * _space;
     const double shift = shiftClearOfStaves(group, staff, clearance);
     for (const LyricModel* lyric : verses)
         lyric->textLine->setY(lyric->textLine->y() + shift);

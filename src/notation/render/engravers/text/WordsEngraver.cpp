@@ -10,7 +10,6 @@ namespace {
 
 /// In staff spaces.
 constexpr double WORDS_SYSTEM_PADDING = 1;
-constexpr double STAFF_CLEARANCE = 0.5;
 constexpr double LEFT_SHIFT = 2;
 constexpr double DEFAULT_FONT_SIZE = 14;
 
@@ -52,7 +51,7 @@ void WordsEngraver::drawWords(const WordsModel& words)
     const auto text =
         _glyphLib.getTextFlowByModels(markupOfText(QString::fromStdString(words.text)), *style.font, style.color);
     text->setPosition({getXPos(words), getYPos(words, *staff, *text)});
-    text->setY(text->y() + shiftClearOfStaves(text->boundsInParent(), *staff, STAFF_CLEARANCE * _space));
+    text->setY(text->y() + shiftClearOfStaves(text->boundsInParent(), *staff, TEXT_STAFF_CLEARANCE * _space));
     record(SymbolKind::WORDS, words.measureSlice, staff, _systemView.addChild(text));
 }
 
