@@ -4,8 +4,6 @@
 
 namespace velmora::notation {
 
-namespace {
-
 TextStyle styleOf(const FontModel& font, ColorModel color)
 {
     return {.family = QString::fromStdString(font.fontFamily),
@@ -14,8 +12,6 @@ TextStyle styleOf(const FontModel& font, ColorModel color)
             .italic = font.fontPosture != FontPostureType::NORMAL,
             .color = qtColor(color)};
 }
-
-} // namespace
 
 std::shared_ptr<TextLine> IGlyphLib::getTextLineByModels(const QString& text, const FontModel& font,
                                                          ColorModel color) const

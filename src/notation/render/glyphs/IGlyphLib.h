@@ -62,4 +62,7 @@ inline QColor qtColor(ColorModel color)
     return colorOf(color.color, color.alpha);
 }
 
+/// The style of text in a font of the score. Text lines are set in the serif family whatever it names.
+TextStyle styleOf(const FontModel& font, ColorModel color = {});
+
 } // namespace velmora::notation

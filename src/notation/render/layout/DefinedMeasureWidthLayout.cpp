@@ -70,7 +70,7 @@ std::vector<Span> DefinedMeasureWidthLayout::spansOf(const MeasureSliceModel& me
     double lyrics = state.leftMetaXCursor;
     for (const ChordSliceModel* slice : measure.chordSlices) {
         const double anchor = _locator.getStateByChordSlice(*slice).xAnchor;
-        const LyricReach reach = lyricReach(*slice, _glyphLib, _space);
+        const LyricReach reach = lyricReach(*slice, _space);
         spans.back().minWidth = std::max(spans.back().minWidth + anchor, lyrics + reach.left);
         spans.push_back(
             {.duration = slice->numDivisions(), .minWidth = _locator.findViewByChordSlice(*slice)->width() - anchor});

@@ -20,7 +20,7 @@ bool goesOn(const LyricModel& lyric)
 
 } // namespace
 
-LyricReach lyricReach(const ChordSliceModel& slice, const IGlyphLib& glyphLib, double staffSpace)
+LyricReach lyricReach(const ChordSliceModel& slice, double staffSpace)
 {
     // Syllables of one verse on one staff, sung by two voices at once, are set side by side.
     using Verse = std::tuple<const StaffModel*, bool, std::string>;
@@ -29,8 +29,9 @@ LyricReach lyricReach(const ChordSliceModel& slice, const IGlyphLib& glyphLib, d
     for (const ChordModel* chord : slice.chords) {
         std::size_t verses[2] = {};
         for (const LyricModel* lyric : chord->lyrics) {
-            const double width =
-                glyphLib.getTextLineByModels(QString::fromStdString(lyric->text), *lyric->font)->textWidth();
+            TextStyle style = styleOf(*lyric->font);
+            style.family = SERIF_FAMILY;
+            const double width = shapeText(QString::fromStdString(lyric->text), style).advance;
             const HAlignType justify = lyric->justify.value_or(HAlignType::CENTER);
             const double shift = justify == HAlignType::CENTER ? CENTER_JUSTIFY_ADJUST * staffSpace : 0;
             const double left = (justify == HAlignType::LEFT    ? 0

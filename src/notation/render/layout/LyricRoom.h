@@ -13,6 +13,6 @@ struct LyricReach {
     double gapAfter = 0;
 };
 
-LyricReach lyricReach(const ChordSliceModel& slice, const IGlyphLib& glyphLib, double staffSpace);
+LyricReach lyricReach(const ChordSliceModel& slice, double staffSpace);
 
 } // namespace velmora::notation

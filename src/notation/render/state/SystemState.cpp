@@ -1,7 +1,7 @@
 #include "notation/render/state/SystemState.h"
 
 #include "notation/render/engravers/text/LyricSpacing.h"
-#include "platform/display/TextShape.h"
+#include "notation/render/glyphs/IGlyphLib.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +33,9 @@ std::vector<LyricRows> lyricRowsByStaff(const SystemModel& system)
                 staff.above = std::max(staff.above, static_cast<int>(above));
                 staff.below = std::max(staff.below, static_cast<int>(std::ssize(chord->lyrics) - above));
                 for (const LyricModel* lyric : chord->lyrics) {
-                    const TextShape line = shapeText({}, {.size = lyric->font->fontSize()});
+                    TextStyle style = styleOf(*lyric->font);
+                    style.family = SERIF_FAMILY;
+                    const TextShape line = shapeText({}, style);
                     staff.lineHeight = std::max(staff.lineHeight, line.ascent + line.descent);
                 }
             }
