@@ -145,6 +145,23 @@ TEST(Dynamics, StandAtTheirDivisionOffTheStaff)
     EXPECT_TRUE(isClearOfStaves(sheet, sheet.glyphs(GlyphType::MF).at(0)));
 }
 
+TEST(Dynamics, OnQuickNotesKeepApartInTheirMeasure)
+{
+    std::string sixteenths;
+    for (int i = 0; i < 14; ++i)
+        sixteenths += note("C5", "16th");
+    std::string music = direction(tag("dynamics", "<ppp/>"), "below") + note("C5", "16th") +
+                        direction(tag("dynamics", "<fff/>"), "below") + note("C5", "16th") + sixteenths;
+    for (int measure = 0; measure < 3; ++measure)
+        music += BAR + note("C5", "16th") + note("C5", "16th") + sixteenths;
+    Engraved sheet(music);
+    const QRectF soft = sheet.glyphs(GlyphType::PPP).at(0);
+    const QRectF loud = sheet.glyphs(GlyphType::FFF).at(0);
+    ASSERT_LT(sheet.anchor(1) - sheet.anchor(0), soft.width()) << "the notes leave room enough";
+    EXPECT_GE(loud.left(), soft.right() + 5);
+    EXPECT_LT(loud.center().x(), sheet.measure(0).getRight());
+}
+
 TEST(Words, AboveTheFirstSystemBecomeTheDescription)
 {
     const std::string music = direction(tag("words", "second", " default-y='32'")) +

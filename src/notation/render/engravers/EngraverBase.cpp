@@ -65,6 +65,31 @@ bool SystemEngraverBase::isClearOfStaves(const QRectF& box, double gap) const
     });
 }
 
+void SystemEngraverBase::standClear(DisplayNode& mark, const StaffModel& staff, const MeasureSliceModel& measure,
+                                    MarksInLine& line) const
+{
+    mark.setY(mark.y() + shiftClearOfStaves(mark.boundsInParent(), staff, TEXT_STAFF_CLEARANCE * _space));
+    const QRectF box = mark.boundsInParent();
+    mark.setX(mark.x() + line.keepClear(staff, box, stateOf(measure).getRight() - box.center().x()));
+}
+
+double MarksInLine::keepClear(const StaffModel& staff, const QRectF& box, double limit)
+{
+    const auto line = std::ranges::find_if(_lines, [&](const Last& last) {
+        return last.staff == &staff && last.box.top() < box.bottom() && box.top() < last.box.bottom();
+    });
+    if (line == _lines.end()) {
+        _lines.push_back({&staff, box});
+        return 0;
+    }
+    // A mark read out of order, left of the last, is left where it is.
+    const double wanted = box.left() >= line->box.left() ? line->box.right() + _gap - box.left() : 0;
+    const double shift = std::clamp(wanted, 0.0, std::max(limit, 0.0));
+    if (box.right() + shift > line->box.right())
+        line->box = box.translated(shift, 0);
+    return shift;
+}
+
 void ChordSliceEngraverBase::addToChord(const ChordModel& chord, const std::shared_ptr<DisplayNode>& node) const
 {
     stateOf(chord).metrics.augmentBoundsByView(_sliceView.addChild(node));

@@ -46,6 +46,30 @@ protected:
     IGlyphLib& _glyphLib;
 };
 
+/// In staff spaces: how far words, chord symbols, dynamics and lyrics keep off the staves, and off the mark of their
+/// kind before them.
+constexpr double TEXT_STAFF_CLEARANCE = 0.5;
+constexpr double TEXT_GAP = 0.5;
+
+/// Marks of one kind that a pass sets along the staves of a system, from left to right. Each keeps clear of the one
+/// before it on its line, that is of the last mark of its staff whose height it shares.
+class MarksInLine {
+public:
+    explicit MarksInLine(double gap) : _gap(gap) {}
+
+    /// How far right a mark whose ink is `box` must move, `limit` at most. It then counts as the last of its line.
+    double keepClear(const StaffModel& staff, const QRectF& box, double limit);
+
+private:
+    struct Last {
+        const StaffModel* staff;
+        QRectF box;
+    };
+
+    double _gap;
+    std::vector<Last> _lines;
+};
+
 /// A pass over a whole system, in the coordinates of its view.
 class SystemEngraverBase : public EngraverBase {
 public:
@@ -71,6 +95,10 @@ protected:
     /// between the two cannot hold the mark, it keeps clear of its own staff.
     double shiftClearOfStaves(const QRectF& box, const StaffModel& staff, double gap) const;
     bool isClearOfStaves(const QRectF& box, double gap) const;
+    /// Moves a text mark of the staff off the staves, and then right of the mark before it that it would touch, as far
+    /// as its middle stays in its measure.
+    void standClear(DisplayNode& mark, const StaffModel& staff, const MeasureSliceModel& measure,
+                    MarksInLine& line) const;
 
     SystemModel& _system;
     SystemView& _systemView;
@@ -103,9 +131,6 @@ inline bool isHalfOrWhole(const NoteModel& note)
 {
     return note.type == NoteType::HALF || note.type == NoteType::WHOLE;
 }
-
-/// In staff spaces: how far words, chord symbols, dynamics and lyrics keep off the staves.
-constexpr double TEXT_STAFF_CLEARANCE = 0.5;
 
 /// A value of the score where it gives one.
 inline double givenOr(double value, double fallback)

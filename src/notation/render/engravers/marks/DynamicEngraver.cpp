@@ -25,7 +25,7 @@ void DynamicEngraver::drawDynamic(const DynamicModel& dynamic)
         return;
     const auto glyph = _glyphLib.getGlyph(name);
     glyph->setPosition({getXPos(dynamic, *glyph), getYPos(dynamic, *staff)});
-    glyph->setY(glyph->y() + shiftClearOfStaves(glyph->boundsInParent(), *staff, TEXT_STAFF_CLEARANCE * _space));
+    standClear(*glyph, *staff, *dynamic.measureSlice, _placed);
     record(SymbolKind::DYNAMIC, dynamic.measureSlice, staff, _systemView.addChild(glyph));
 }
 

@@ -13,6 +13,8 @@ private:
     void drawDynamic(const DynamicModel& dynamic);
     double getXPos(const DynamicModel& dynamic, const Glyph& glyph) const;
     double getYPos(const DynamicModel& dynamic, const StaffModel& staff) const;
+
+    MarksInLine _placed{TEXT_GAP * _space};
 };
 
 } // namespace velmora::notation

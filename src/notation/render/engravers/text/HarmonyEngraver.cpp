@@ -18,8 +18,7 @@ void HarmonyEngraver::render()
                                                              _appearance.harmonyFont, {}, MAX_LABEL_WIDTH);
             label->setPosition(QPointF(getXPos(harmony, *measure), getYPos(harmony)) - label->bounds().center());
             if (const StaffModel* staff = _score.getStaffByIndex(harmony.staffIndex))
-                label->setY(label->y() +
-                            shiftClearOfStaves(label->boundsInParent(), *staff, TEXT_STAFF_CLEARANCE * _space));
+                standClear(*label, *staff, *measure, _placed);
             record(SymbolKind::HARMONY, measure, _score.getStaffByIndex(harmony.staffIndex),
                    _systemView.addChild(label));
         }

@@ -13,6 +13,8 @@ public:
 private:
     double getXPos(const HarmonyModel& harmony, const MeasureSliceModel& measure) const;
     double getYPos(const HarmonyModel& harmony) const;
+
+    MarksInLine _placed{TEXT_GAP * _space};
 };
 
 } // namespace velmora::notation

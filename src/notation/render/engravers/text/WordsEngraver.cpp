@@ -51,7 +51,7 @@ void WordsEngraver::drawWords(const WordsModel& words)
     const auto text =
         _glyphLib.getTextFlowByModels(markupOfText(QString::fromStdString(words.text)), *style.font, style.color);
     text->setPosition({getXPos(words), getYPos(words, *staff, *text)});
-    text->setY(text->y() + shiftClearOfStaves(text->boundsInParent(), *staff, TEXT_STAFF_CLEARANCE * _space));
+    standClear(*text, *staff, *words.measureSlice, _placed);
     record(SymbolKind::WORDS, words.measureSlice, staff, _systemView.addChild(text));
 }
 

@@ -15,6 +15,8 @@ private:
     void drawWords(const WordsModel& words);
     double getXPos(const WordsModel& words) const;
     double getYPos(const WordsModel& words, const StaffModel& staff, const TextFlow& text) const;
+
+    MarksInLine _placed{TEXT_GAP * _space};
 };
 
 } // namespace velmora::notation
