@@ -13,12 +13,23 @@ namespace {
 
 using namespace LyricSpacing;
 
-bool goesOn(const LyricModel& lyric)
+TextStyle textLineStyle(const FontModel& font)
 {
-    return lyric.word && lyric.word->syllables.back() != &lyric;
+    TextStyle style = styleOf(font);
+    style.family = SERIF_FAMILY;
+    return style;
 }
 
 } // namespace
+
+double gapAfterSyllable(const LyricModel& lyric, double staffSpace)
+{
+    const TextStyle style = textLineStyle(*lyric.font);
+    if (!lyric.word || lyric.word->syllables.back() == &lyric)
+        return std::max(WORD_GAP * staffSpace, shapeText(" ", style).advance);
+    // Just over what the hyphen needs, so that it is drawn.
+    return std::max(SYLLABLE_GAP * staffSpace, shapeText("-", style).advance + HYPHEN_ROOM + 1);
+}
 
 LyricReach lyricReach(const ChordSliceModel& slice, double staffSpace)
 {
@@ -29,9 +40,7 @@ LyricReach lyricReach(const ChordSliceModel& slice, double staffSpace)
     for (const ChordModel* chord : slice.chords) {
         std::size_t verses[2] = {};
         for (const LyricModel* lyric : chord->lyrics) {
-            TextStyle style = styleOf(*lyric->font);
-            style.family = SERIF_FAMILY;
-            const double width = shapeText(QString::fromStdString(lyric->text), style).advance;
+            const double width = shapeText(QString::fromStdString(lyric->text), textLineStyle(*lyric->font)).advance;
             const HAlignType justify = lyric->justify.value_or(HAlignType::CENTER);
             const double shift = justify == HAlignType::CENTER ? CENTER_JUSTIFY_ADJUST * staffSpace : 0;
             const double left = (justify == HAlignType::LEFT    ? 0
@@ -44,7 +53,7 @@ LyricReach lyricReach(const ChordSliceModel& slice, double staffSpace)
             end = std::max(end + WORD_GAP * staffSpace, -left) + width;
             reach.left = std::max(reach.left, left);
             reach.right = std::max(reach.right, end);
-            reach.gapAfter = std::max(reach.gapAfter, (goesOn(*lyric) ? SYLLABLE_GAP : WORD_GAP) * staffSpace);
+            reach.gapAfter = std::max(reach.gapAfter, gapAfterSyllable(*lyric, staffSpace));
         }
     }
     return reach;

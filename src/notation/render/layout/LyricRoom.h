@@ -1,6 +1,7 @@
 #pragma once
 
 #include "notation/model/ChordSliceModel.h"
+#include "notation/model/LyricModel.h"
 #include "notation/render/glyphs/IGlyphLib.h"
 
 namespace velmora::notation {
@@ -14,5 +15,8 @@ struct LyricReach {
 };
 
 LyricReach lyricReach(const ChordSliceModel& slice, double staffSpace);
+
+/// What a syllable wants between it and the next of its verse, in pixels: room for a hyphen where its word goes on.
+double gapAfterSyllable(const LyricModel& lyric, double staffSpace);
 
 } // namespace velmora::notation

@@ -1,6 +1,7 @@
 #include "notation/render/engravers/text/LyricEngraver.h"
 
 #include "notation/render/engravers/text/LyricSpacing.h"
+#include "notation/render/layout/LyricRoom.h"
 #include "platform/display/Geometry.h"
 
 #include <utility>
@@ -19,7 +20,6 @@ constexpr double VERSE_OFFSET = 4;
 constexpr double EXTENSION_START = 4;
 constexpr double EXTENSION_RESUME = 8;
 constexpr double EXTENSION_RUN_ON = 15;
-constexpr double HYPHEN_ROOM = 2;
 
 double rightEnd(const TextLine& text)
 {
@@ -85,7 +85,7 @@ void LyricEngraver::keepClearOfSyllableBefore(const LyricModel& lyric, std::size
         return;
     }
     const LyricModel& previous = *end->last;
-    const double gap = (previous.word && previous.word == lyric.word ? SYLLABLE_GAP : WORD_GAP) * _space;
+    const double gap = gapAfterSyllable(previous, _space);
     if (const double overlap = rightEnd(*previous.textLine) + gap - lyric.textLine->x(); overlap > 0)
         lyric.textLine->setX(lyric.textLine->x() + overlap);
     end->last = &lyric;
