@@ -5,6 +5,8 @@ namespace velmora::notation {
 namespace {
 
 constexpr double COLUMN_SPACING = 2;
+/// In staff spaces, from the nearest column to the noteheads.
+constexpr double NOTEHEAD_GAP = 0.3;
 /// Accidentals a seventh apart clear each other.
 constexpr double CLEAR_SPAN = 3;
 
@@ -21,10 +23,11 @@ void AccidentalEngraver::render()
         }
     }
 
+    // Every group ends at one edge, so that the noteheads of all staves start together.
     const double end = _sliceState.xCursor.getXForAllStaves() + widest;
     for (DisplayNode* group : groups)
         group->setX(end - group->width());
-    _sliceState.xCursor.setXForAllStaves(end);
+    _sliceState.xCursor.setXForAllStaves(end + (groups.empty() ? 0 : NOTEHEAD_GAP * _space));
 }
 
 std::vector<NoteModel*> AccidentalEngraver::notesWithAccidentals(const StaffModel& staff) const
@@ -81,9 +84,9 @@ std::shared_ptr<DisplayNode> AccidentalEngraver::drawColumns(const AccidentalCol
             record(SymbolKind::ACCIDENTAL, _slice.measureSlice, note->chord->staff, glyph);
             width = std::max(width, glyph.width());
         }
-        // The signs end in the middle of their column, whose other half is the gap to the note.
+        // Centred in their column, which starts at x: nothing hangs before the slice, where the chord before stands.
         for (const auto& glyph : std::span(group->children()).subspan(first))
-            glyph->setX(x + (width - glyph->width()) / 2);
+            glyph->setX(x + width / 2);
         x += width + COLUMN_SPACING;
     }
     return group;
