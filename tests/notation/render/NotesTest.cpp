@@ -61,6 +61,27 @@ TEST(Noteheads, AGraceNoteStandsBeforeTheAnchor)
     EXPECT_THAT(sheet.glyphs(GlyphType::GRACE_UP).at(0).right(), near(sheet.anchor(1) - 8));
 }
 
+TEST(Noteheads, GraceNotesStandOneAfterAnotherAndTheirNoteKeepsItsLength)
+{
+    const std::string grace = "<grace/>" + UP;
+    Engraved sheet(note("D5", "eighth", grace) + note("E5", "eighth", grace) + note("C5") + note("C5", "half") +
+                   backup("half") + backup("quarter") + note("F4", "eighth", grace + SECOND_VOICE) +
+                   note("A4", "quarter", SECOND_VOICE));
+    const auto graces = sheet.glyphs(GlyphType::GRACE_UP);
+    // The lower voice's stems point down, its grace note's too.
+    const auto lower = sheet.glyphs(GlyphType::GRACE_DOWN);
+
+    ASSERT_EQ(graces.size(), 2);
+    ASSERT_EQ(lower.size(), 1);
+    EXPECT_GT(graces[1].left(), graces[0].right());
+    EXPECT_THAT(graces[1].right(), near(sheet.anchor(2) - 8));
+    EXPECT_THAT(lower[0].left(), near(graces[1].left()));
+    // A quarter and a half share the line by the square roots of their lengths, as though no grace stood before.
+    const double quarter = sheet.anchor(5) - sheet.anchor(2);
+    const double half = sheet.measure(0).getRight() - sheet.anchor(5);
+    EXPECT_GT(quarter, 0.6 * half);
+}
+
 TEST(Noteheads, LegerLinesReachTheNote)
 {
     for (const auto& [pitch, expected] :
@@ -110,6 +131,22 @@ TEST(Accidentals, TakeColumnsFromTheOutsideIn)
     EXPECT_THAT(linesLeftToRight("Eb4", "Gb4", "Bb4"), testing::Pair(ElementsAre(2, 1, 3), 3));
     EXPECT_THAT(linesLeftToRight("Eb4", "Fb4", "Db5"), testing::Pair(ElementsAre(1, 4, 1.5), 2));
     EXPECT_THAT(linesLeftToRight("Eb4", "G4", "Eb5"), testing::Pair(ElementsAre(4.5, 1), 1));
+}
+
+TEST(Accidentals, KeepClearOfTheNotesBefore)
+{
+    std::string crowded;
+    for (int i = 0; i < 32; ++i)
+        crowded += note(i % 2 == 0 ? "Db5" : "D5", "32nd");
+    Engraved sheet(crowded);
+    const auto signs = sheet.glyphs(GlyphType::NATURAL);
+
+    ASSERT_EQ(signs.size(), 16);
+    for (int i = 0; i < 16; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GE(signs[i].left(), sheet.head(2 * i).right());
+        EXPECT_LT(signs[i].right(), sheet.head(2 * i + 1).left());
+    }
 }
 
 TEST(Dots, StandInFreeSpaces)

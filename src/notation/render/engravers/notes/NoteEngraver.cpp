@@ -3,13 +3,21 @@
 #include "notation/model/PitchUtil.h"
 
 #include <algorithm>
+#include <map>
 
 namespace velmora::notation {
 
 namespace {
 
 constexpr double GRACE_COLUMN_EXTRA = 8;
+/// In staff spaces, between two grace notes of one voice.
+constexpr double GRACE_SPACING = 0.4;
 constexpr double CROSSED_VOICES_EXTRA = 1;
+
+bool isGrace(const ChordModel* chord)
+{
+    return !chord->notes.empty() && chord->notes.front()->isGrace;
+}
 
 bool isOtherVoiceOfStaff(const NoteModel& note, const NoteModel& other)
 {
@@ -46,10 +54,13 @@ void turnStemByVoice(ChordModel& chord)
 
 void NoteEngraver::render()
 {
+    assignGraceColumns();
     for (const ChordModel* chord : _slice.chords)
-        assignColumns(*chord);
+        if (!isGrace(chord))
+            assignColumns(*chord);
     fixVoiceStems();
 
+    placeGraces();
     placeColumn(_left);
     _sliceState.xAnchor = _sliceState.xCursor.max();
     placeColumn(_center, _addExtraCenterRightPadding ? CROSSED_VOICES_EXTRA : 0);
@@ -73,6 +84,21 @@ void NoteEngraver::assignColumns(const ChordModel& chord)
     }
 }
 
+void NoteEngraver::assignGraceColumns()
+{
+    std::map<std::pair<int, std::uint32_t>, std::vector<const ChordModel*>> byVoice;
+    for (const ChordModel* chord : _slice.chords)
+        if (isGrace(chord))
+            byVoice[{chord->staff->index, chord->voiceIndex}].push_back(chord);
+    for (const auto& [voice, chords] : byVoice)
+        _graces.resize(std::max(_graces.size(), chords.size()));
+    for (const auto& [voice, chords] : byVoice) {
+        auto column = _graces.end() - std::ssize(chords);
+        for (const ChordModel* chord : chords)
+            std::ranges::copy(chord->visibleNonRestNotes(), std::back_inserter(*column++));
+    }
+}
+
 void NoteEngraver::fixVoiceStems()
 {
     for (ChordModel* chord : _slice.chords)
@@ -80,25 +106,17 @@ void NoteEngraver::fixVoiceStems()
             turnStemByVoice(*chord);
 
     Column displaced;
-    Column graces;
     for (const Column* column : {&_left, &_center, &_right}) {
         for (NoteModel* note : *column) {
             if (note->isRest)
                 placeRest(*note);
             if (needsDisplacement(*note))
                 displaced.push_back(note);
-            if (note->isGrace)
-                graces.push_back(note);
         }
     }
-
-    const auto moveFromCenter = [this](const Column& notes, Column& to) {
-        for (NoteModel* note : notes)
-            if (_center.removeOne(note))
-                to.push_back(note);
-    };
-    moveFromCenter(displaced, _right);
-    moveFromCenter(graces, _left);
+    for (NoteModel* note : displaced)
+        if (_center.removeOne(note))
+            _right.push_back(note);
 }
 
 void NoteEngraver::placeRest(NoteModel& rest) const
@@ -141,10 +159,19 @@ void NoteEngraver::placeColumn(const Column& column, double padding)
         if (note->isRest)
             continue;
         const double width = placeNote(*note).width();
-        advance = std::min(advance.value_or(width), width) + (note->isGrace ? GRACE_COLUMN_EXTRA : 0);
+        // The picture of a grace note holds its stem and flag, which the next column must clear.
+        advance = note->isGrace ? std::max(advance.value_or(width), width) : std::min(advance.value_or(width), width);
     }
     if (advance)
         _sliceState.xCursor.setXForAllStaves(_sliceState.xCursor.max() + *advance + padding);
+}
+
+void NoteEngraver::placeGraces()
+{
+    for (const Column& column : _graces) {
+        const bool last = &column == &_graces.back();
+        placeColumn(column, last ? GRACE_COLUMN_EXTRA : GRACE_SPACING * _space);
+    }
 }
 
 const NoteView& NoteEngraver::placeNote(NoteModel& note)

@@ -15,13 +15,17 @@ private:
     using Column = QVarLengthArray<NoteModel*, 16>;
 
     void assignColumns(const ChordModel& chord);
+    void assignGraceColumns();
     void fixVoiceStems();
     void placeRest(NoteModel& rest) const;
     bool needsDisplacement(const NoteModel& note);
     void placeColumn(const Column& column, double padding = 0);
+    void placeGraces();
     const NoteView& placeNote(NoteModel& note);
 
-    /// Grace notes, and the lower note of a second under a stem that points down.
+    /// Chord by chord as they are played: each voice's last grace chord takes the last column.
+    std::vector<Column> _graces;
+    /// The lower note of a second under a stem that points down.
     Column _left;
     /// Holds the rests too, though they are drawn by another pass.
     Column _center;
