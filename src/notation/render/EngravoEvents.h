@@ -36,6 +36,7 @@ struct RenderEvent : Event {
 
     static constexpr Type RENDER_HEADINGS{"renderHeadings"};
     static constexpr Type RENDER_SYSTEMS{"renderSystems"};
+    static constexpr Type RENDER_SYSTEM_BREAKS{"renderSystemBreaks"};
     static constexpr Type RENDER_FOOTERS{"renderFooters"};
     static constexpr Type RENDER_VERTICAL_SYSTEM_SPACING{"renderVerticalSystemSpacing"};
 

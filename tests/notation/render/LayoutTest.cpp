@@ -89,6 +89,75 @@ TEST(Layout, TheLastSliceReachesTheBarlineWhenItsLongestChordEnds)
     EXPECT_THAT(sheet.measure(1).getXForDivision(96), near((sheet.anchor(3) + sheet.measure(1).getRight()) / 2));
 }
 
+/// Sixteen sixteenths that each need an accidental: more than half a line.
+std::string crowdedMeasure(const std::string& first = "", const std::string& last = "")
+{
+    std::string music;
+    for (int i = 0; i < 16; ++i)
+        music += note(i % 2 == 0 ? "Db5" : "D5", "16th", i == 0 ? first : i == 15 ? last : "");
+    return music;
+}
+
+TEST(LineBreaks, AreMadeAtBarlinesWhereTheLineIsFull)
+{
+    std::string music = crowdedMeasure();
+    for (int i = 1; i < 5; ++i)
+        music += BAR + (i == 3 ? note("C5", "whole") : crowdedMeasure());
+    Engraved sheet(music, key(2) + TREBLE);
+    const auto& systems = sheet.score().systems;
+
+    ASSERT_EQ(systems.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const SystemModel& system = *systems[i];
+        EXPECT_EQ(system.index, i);
+        EXPECT_TRUE(
+            std::ranges::all_of(system.measureSlices, [&](auto* measure) { return measure->system == &system; }));
+        EXPECT_EQ(&sheet.system(i).model(), &system);
+        EXPECT_LE(sheet.locator().getStateByMeasureSlice(*system.measureSlices.back()).getRight(), 700 + 1e-6);
+        EXPECT_EQ(sheet.glyphs(GlyphType::CLEF_TREBLE, i).size(), 1);
+    }
+    EXPECT_EQ(systems[2]->measureSlices.size(), 2);
+    EXPECT_EQ(sheet.glyphs(GlyphType::SHARP, 3).size(), 2);
+    EXPECT_TRUE(sheet.text("5", 3));
+    EXPECT_EQ(sheet.score().measures().size(), 5);
+}
+
+TEST(LineBreaks, CarryTiesWedgesAndLyricsAsTheGivenBreaksDo)
+{
+    const std::string wedge = direction("<wedge type='crescendo'/>", "below");
+    const std::string opening = crowdedMeasure(lyric("la", "single", "<extend/>"), tie("start"));
+    const std::string closing = crowdedMeasure(tie("stop"), lyric("on")) + direction("<wedge type='stop'/>", "below");
+    // The tie joins D5 to D5 across the barline.
+    Engraved given(wedge + opening + LINE_BREAK + closing);
+    Engraved made(wedge + opening + BAR + closing);
+
+    ASSERT_EQ(made.score().systems.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const SystemModel& expected = *given.score().systems[i];
+        const SystemModel& actual = *made.score().systems[i];
+        EXPECT_EQ(actual.ties.size(), expected.ties.size());
+        EXPECT_EQ(actual.wedges.size(), expected.wedges.size());
+        EXPECT_EQ(actual.lyricExtensions.size(), expected.lyricExtensions.size());
+        EXPECT_EQ(made.linesAfterFrame(i), given.linesAfterFrame(i));
+        ASSERT_EQ(made.polygons(i).size(), given.polygons(i).size());
+        for (std::size_t polygon = 0; polygon < made.polygons(i).size(); ++polygon)
+            EXPECT_EQ(made.polygons(i)[polygon].boundingRect(), given.polygons(i)[polygon].boundingRect());
+    }
+}
+
+TEST(LineBreaks, ANarrowMeasureGetsItsLeastWidthBesideWideOnes)
+{
+    Engraved sheet(crowdedMeasure() + BAR + note("C5", "whole"), TREBLE,
+                   [](ScoreModel& score) { score.measures()[1]->width = 1000; });
+    const MeasureSliceState& crowded = sheet.measure(0);
+    EXPECT_EQ(sheet.score().systems.size(), 1);
+    EXPECT_THAT(sheet.measure(1).getRight(), near(700));
+    EXPECT_GT(sheet.measure(1).x, crowded.x + crowded.leftMetaXCursor);
+    EXPECT_LT(sheet.head(15).right(), crowded.getRight());
+}
+
 TEST(Signs, KeySignaturesFollowTheClef)
 {
     const std::string tenor = "<clef><sign>C</sign><line>4</line></clef>";

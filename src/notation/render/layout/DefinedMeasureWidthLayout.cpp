@@ -14,6 +14,17 @@ double weightOf(const MeasureSliceModel& measure)
     return givenOr(measure.width, DEFAULT_MEASURE_WIDTH);
 }
 
+/// Divisions. A grace note takes no time of its own, but the note that it leads to does: a slice that holds both is
+/// spaced by the notes that sound.
+int spacedLength(const ChordSliceModel& slice)
+{
+    std::optional<int> shortest;
+    for (const ChordModel* chord : slice.chords)
+        if (const NoteModel* first = chord->notes.front(); !first->isGrace)
+            shortest = std::min(shortest.value_or(first->duration), first->duration);
+    return shortest.value_or(slice.numDivisions());
+}
+
 } // namespace
 
 void DefinedMeasureWidthLayout::render()
@@ -28,13 +39,37 @@ void DefinedMeasureWidthLayout::render()
     const double openingSigns = stateOf(*measures.front()).leftMetaXCursor;
     const double freeWidth = staffLinesEnd() - _systemState.curX - openingSigns;
 
+    // The measures share the line by their weights, but none gets less than its notes need while another has room to
+    // spare. The opening signs are the first measure's own.
+    std::vector<std::vector<Span>> spans;
+    std::vector<Span> shares;
+    spans.reserve(measures.size());
+    shares.reserve(measures.size());
     for (const MeasureSliceModel* measure : measures) {
-        const double share = totalWeight > 0 ? weightOf(*measure) / totalWeight : 1.0 / std::ssize(measures);
-        layOut(*measure, share * freeWidth + (measure == measures.front() ? openingSigns : 0));
+        spans.push_back(spansOf(*measure));
+        double least = 0;
+        for (const Span& span : spans.back())
+            least += span.minWidth;
+        shares.push_back({.minWidth = least - (measure == measures.front() ? openingSigns : 0),
+                          .elasticity = totalWeight > 0 ? weightOf(*measure) : 1});
     }
+    HorizontalSpacer::share(shares, freeWidth);
+
+    for (std::size_t i = 0; i < measures.size(); ++i)
+        layOut(*measures[i], spans[i], shares[i].calculatedWidth + (i == 0 ? openingSigns : 0));
 }
 
-void DefinedMeasureWidthLayout::layOut(const MeasureSliceModel& measure, double targetWidth)
+double DefinedMeasureWidthLayout::leastWidthOfNotes(const MeasureSliceModel& measure, EngravoLocator& locator)
+{
+    if (measure.chordSlices.empty())
+        return 0;
+    double width = 2 * FORCED_NOTE_MARGIN;
+    for (const ChordSliceModel* slice : measure.chordSlices)
+        width += locator.findViewByChordSlice(*slice)->width();
+    return width;
+}
+
+void DefinedMeasureWidthLayout::layOut(const MeasureSliceModel& measure, std::vector<Span>& spans, double targetWidth)
 {
     MeasureSliceState& state = stateOf(measure);
     double& x = _systemState.curX;
@@ -43,7 +78,6 @@ void DefinedMeasureWidthLayout::layOut(const MeasureSliceModel& measure, double 
     if (measure.chordSlices.empty())
         return;
 
-    std::vector<Span> spans = spansOf(measure);
     HorizontalSpacer::space(spans, targetWidth, _score.divisionsPerQuarter);
 
     auto span = spans.begin();
@@ -73,7 +107,7 @@ std::vector<Span> DefinedMeasureWidthLayout::spansOf(const MeasureSliceModel& me
         const LyricReach reach = lyricReach(*slice, _space);
         spans.back().minWidth = std::max(spans.back().minWidth + anchor, lyrics + reach.left);
         spans.push_back(
-            {.duration = slice->numDivisions(), .minWidth = _locator.findViewByChordSlice(*slice)->width() - anchor});
+            {.duration = spacedLength(*slice), .minWidth = _locator.findViewByChordSlice(*slice)->width() - anchor});
         lyrics = reach.right + reach.gapAfter;
     }
     spans.back().minWidth = std::max(spans.back().minWidth + state.rightMetaXCursor + FORCED_NOTE_MARGIN, lyrics);

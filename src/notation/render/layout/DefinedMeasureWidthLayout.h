@@ -12,8 +12,11 @@ public:
     using SystemEngraverBase::SystemEngraverBase;
     void render();
 
+    /// Pixels: the least room that the chord slices of a measure take between its signs, as they are drawn.
+    static double leastWidthOfNotes(const MeasureSliceModel& measure, EngravoLocator& locator);
+
 private:
-    void layOut(const MeasureSliceModel& measure, double targetWidth);
+    void layOut(const MeasureSliceModel& measure, std::vector<Span>& spans, double targetWidth);
     /// The lead-in, then one span from the anchor of each slice.
     std::vector<Span> spansOf(const MeasureSliceModel& measure) const;
 };

@@ -29,12 +29,19 @@ std::string Span::toString() const
 
 void HorizontalSpacer::space(std::span<Span> spans, double desiredWidth, int divisionsPerQuarter)
 {
+    for (Span& span : spans) {
+        const bool stretches = span.duration > 0 && divisionsPerQuarter > 0;
+        span.elasticity = stretches ? PARABOLA_MULTIPLIER * std::sqrt(span.duration * 0.25 / divisionsPerQuarter) : 0;
+    }
+    share(spans, desiredWidth);
+}
+
+void HorizontalSpacer::share(std::span<Span> spans, double desiredWidth)
+{
     double totalElasticity = 0;
     std::vector<Span*> byDemand;
     byDemand.reserve(spans.size());
     for (Span& span : spans) {
-        const bool stretches = span.duration > 0 && divisionsPerQuarter > 0;
-        span.elasticity = stretches ? PARABOLA_MULTIPLIER * std::sqrt(span.duration * 0.25 / divisionsPerQuarter) : 0;
         totalElasticity += span.elasticity;
         byDemand.push_back(&span);
     }

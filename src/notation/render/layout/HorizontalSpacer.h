@@ -21,6 +21,8 @@ namespace HorizontalSpacer {
 /// Shares `desiredWidth` by the square roots of the durations. No span gets less than its minimum, even if the sum
 /// then runs over.
 void space(std::span<Span> spans, double desiredWidth, int divisionsPerQuarter);
+/// The same, by the elasticities that the spans already have.
+void share(std::span<Span> spans, double desiredWidth);
 
 } // namespace HorizontalSpacer
 

@@ -16,30 +16,33 @@ const TaskList SLICE_BEFORE_LAYOUT{{
 
 const TaskList SLICE_AFTER_BEAMS{{RenderEvent::RENDER_ARTICULATIONS_AND_ORNAMENTS}};
 
+/// The notes of a system are drawn and measured first, so that a line too long for the page can be broken.
+const TaskList SYSTEM_NOTES{{RenderEvent::RENDER_CHORDS, &SLICE_BEFORE_LAYOUT}};
+
 const TaskList SYSTEM{{
-    RenderEvent::RENDER_PART_NAMES,
-    RenderEvent::RENDER_PART_BRACES,
-    RenderEvent::RENDER_SYSTEM_START_BARLINES,
-    RenderEvent::RENDER_STAFF_LINES,
-    RenderEvent::RENDER_MEASURE_NUMBERS,
-    RenderEvent::RENDER_MEASURE_META,
-    RenderEvent::RENDER_CHORDS,
-    &SLICE_BEFORE_LAYOUT,
-    RenderEvent::RENDER_HORIZONTAL_POSITIONING,
-    RenderEvent::RENDER_FULL_MEASURE_RESTS,
-    RenderEvent::RENDER_WORDS,
-    RenderEvent::RENDER_LYRICS,
-    RenderEvent::RENDER_BEAMS,
-    &SLICE_AFTER_BEAMS,
-    RenderEvent::RENDER_TUPLETS,
-    RenderEvent::RENDER_HARMONIES,
-    RenderEvent::RENDER_TIES,
-    RenderEvent::RENDER_WEDGES,
-    RenderEvent::RENDER_DYNAMICS,
-}};
+                          RenderEvent::RENDER_PART_NAMES,
+                          RenderEvent::RENDER_PART_BRACES,
+                          RenderEvent::RENDER_SYSTEM_START_BARLINES,
+                          RenderEvent::RENDER_STAFF_LINES,
+                          RenderEvent::RENDER_MEASURE_NUMBERS,
+                          RenderEvent::RENDER_MEASURE_META,
+                          RenderEvent::RENDER_HORIZONTAL_POSITIONING,
+                          RenderEvent::RENDER_FULL_MEASURE_RESTS,
+                          RenderEvent::RENDER_WORDS,
+                          RenderEvent::RENDER_LYRICS,
+                          RenderEvent::RENDER_BEAMS,
+                          &SLICE_AFTER_BEAMS,
+                          RenderEvent::RENDER_TUPLETS,
+                          RenderEvent::RENDER_HARMONIES,
+                          RenderEvent::RENDER_TIES,
+                          RenderEvent::RENDER_WEDGES,
+                          RenderEvent::RENDER_DYNAMICS,
+                      },
+                      true};
 
 } // namespace
 
-const TaskList FULL_RENDER{{RenderEvent::RENDER_SYSTEMS, &SYSTEM, RenderEvent::RENDER_VERTICAL_SYSTEM_SPACING}};
+const TaskList FULL_RENDER{{RenderEvent::RENDER_SYSTEMS, &SYSTEM_NOTES, RenderEvent::RENDER_SYSTEM_BREAKS, &SYSTEM,
+                            RenderEvent::RENDER_VERTICAL_SYSTEM_SPACING}};
 
 } // namespace velmora::notation::RenderMap

@@ -12,6 +12,8 @@ struct TaskList {
     using Item = std::variant<RenderEvent::Type, const TaskList*>;
 
     std::vector<Item> items;
+    /// Whether moving from one system to the next in this list tells how far the render is.
+    bool reportsProgress = false;
 };
 
 namespace RenderMap {

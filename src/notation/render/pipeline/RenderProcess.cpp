@@ -13,7 +13,7 @@ const RenderProcess* processRunning = nullptr;
 } // namespace
 
 RenderProcess::Level::Level(const TaskList& tasks, Mediator::List children)
-    : taskCursor(tasks.items), mediators(std::move(children))
+    : tasks(tasks), taskCursor(tasks.items), mediators(std::move(children))
 {
     taskCursor.seekBeforeFirst();
 }
@@ -73,7 +73,7 @@ void RenderProcess::nextMediator()
     auto& mediators = _levels.back().mediatorCursor;
     if (!mediators.moveNext())
         _levels.pop_back();
-    else if (_levels.size() == SYSTEM_DEPTH)
+    else if (_levels.size() == SYSTEM_DEPTH && _levels.back().tasks.reportsProgress)
         dispatch(RenderProgressEvent::PROGRESS, {.percentComplete = static_cast<double>(mediators.currentIndex()) /
                                                                     static_cast<double>(mediators.length())});
 }

@@ -28,6 +28,7 @@ private:
     struct Level {
         Level(const TaskList& tasks, Mediator::List children);
 
+        const TaskList& tasks;
         VectorCursor<TaskList::Item> taskCursor;
         Mediator::List mediators;
         VectorCursor<std::shared_ptr<Mediator>> mediatorCursor{mediators};

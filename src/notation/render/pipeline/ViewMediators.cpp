@@ -21,6 +21,7 @@
 #include "notation/render/engravers/text/LyricEngraver.h"
 #include "notation/render/engravers/text/WordsEngraver.h"
 #include "notation/render/layout/DefinedMeasureWidthLayout.h"
+#include "notation/render/layout/LineBreaker.h"
 
 namespace velmora::notation {
 
@@ -52,6 +53,8 @@ void ScoreMediator::handle(RenderEvent::Type task)
 {
     if (task == RenderEvent::RENDER_SYSTEMS)
         addSystems();
+    else if (task == RenderEvent::RENDER_SYSTEM_BREAKS)
+        breakSystems();
     else if (task == RenderEvent::RENDER_VERTICAL_SYSTEM_SPACING)
         stackSystems();
 }
@@ -63,6 +66,22 @@ void ScoreMediator::addSystems()
         view->setX(_view->model().appearance.pageLayout.pageLeftMargin);
         _locator.setViewBySystem(view, *system);
         _view->addChild(view);
+    }
+}
+
+void ScoreMediator::breakSystems()
+{
+    ScoreModel& score = _view->model();
+    for (SystemModel* system : LineBreaker(score, _locator, _glyphLib).breakSystems()) {
+        const auto view = makeNode<SystemView>(*system);
+        view->setX(score.appearance.pageLayout.pageLeftMargin);
+        _locator.setViewBySystem(view, *system);
+        // Moved before the view enters the score's, so that the slices get their mediators under the new system's.
+        for (const MeasureSliceModel* measure : system->measureSlices)
+            for (const ChordSliceModel* slice : measure->chordSlices)
+                view->addChild(_locator.getViewByChordSlice(*slice));
+        const auto before = _locator.getViewBySystem(*score.systems[system->index - 1]);
+        _view->addChildAt(view, std::ranges::find(_view->children(), before) - _view->children().begin() + 1);
     }
 }
 

@@ -27,6 +27,7 @@ public:
 
 private:
     void addSystems();
+    void breakSystems();
     void stackSystems();
 };
 

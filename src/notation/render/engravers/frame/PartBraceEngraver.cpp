@@ -16,6 +16,21 @@ constexpr double BRACE_SWELL_WIDTH = 0.22;
 
 } // namespace
 
+double PartBraceEngraver::advanceOf(const ScoreModel& score)
+{
+    double advance = 0;
+    for (const PartGroupModel* group : score.partGroups) {
+        if (group->symbol == GroupSymbolType::BRACE)
+            advance += BRACE_ADVANCE;
+        else if (group->symbol == GroupSymbolType::BRACKET)
+            advance += BRACKET_ADVANCE;
+        for (const PartModel* part : group->parts)
+            if (part->staves.size() > 1)
+                advance += BRACE_ADVANCE;
+    }
+    return advance;
+}
+
 void PartBraceEngraver::render()
 {
     for (const PartGroupModel* group : _score.partGroups) {

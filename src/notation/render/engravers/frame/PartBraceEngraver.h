@@ -10,6 +10,9 @@ public:
     using SystemEngraverBase::SystemEngraverBase;
     void render();
 
+    /// Pixels: how far `render` moves `curX`, the same in every system of the score.
+    static double advanceOf(const ScoreModel& score);
+
 private:
     void drawBrace(PartMetrics span, ColorModel color);
     void drawBracket(PartMetrics span, ColorModel color);

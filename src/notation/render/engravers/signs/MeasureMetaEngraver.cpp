@@ -35,27 +35,57 @@ void MeasureMetaEngraver::render()
     const auto& measures = _system.measureSlices;
     for (std::size_t i = 0; i < measures.size(); ++i) {
         const MeasureSliceModel& measure = *measures[i];
-        if (i == 0)
-            drawSystemStart(measure);
-        else
-            drawChangesAfterBarline(measure);
-        drawLeftBarline(measure);
-
-        if (i + 1 < measures.size()) {
-            drawCueClefs(measure, *measures[i + 1]);
-        } else if (const MeasureSliceModel* next = firstMeasureOfNextSystem()) {
-            drawCueClefs(measure, *next);
-            drawCourtesySignatures(measure, *next);
-        }
-        drawEndBarlines(measure);
+        MeasureSliceState& state = stateOf(measure);
+        const bool closesSystem = i + 1 == measures.size();
+        drawOpening(measure, i == 0,
+                    {[&]() -> DisplayNode& { return *state.getLeftMeta(&_systemView); }, state.leftMetaXCursor});
+        if (!std::exchange(state.endBarlinesDrawn, true))
+            drawClosing(measure, closesSystem ? firstMeasureOfNextSystem() : measures[i + 1], closesSystem,
+                        {[&]() -> DisplayNode& { return *state.getRightMeta(&_systemView); }, state.rightMetaXCursor});
     }
 }
 
-void MeasureMetaEngraver::drawSystemStart(const MeasureSliceModel& measure)
+double MeasureMetaEngraver::widthOf(const MeasureSliceModel& measure, bool opensSystem, const MeasureSliceModel* next,
+                                    bool closesSystem) const
 {
-    MeasureSliceState& state = stateOf(measure);
-    DisplayNode& meta = *state.getLeftMeta(&_systemView);
-    double& x = state.leftMetaXCursor;
+    const auto scratch = makeNode<DisplayNode>();
+    const auto node = [&]() -> DisplayNode& { return *scratch; };
+    double left = 0;
+    double right = 0;
+    drawOpening(measure, opensSystem, {node, left});
+    drawClosing(measure, next, closesSystem, {node, right});
+    return left + right;
+}
+
+void MeasureMetaEngraver::drawOpening(const MeasureSliceModel& measure, bool opensSystem, const End& end) const
+{
+    if (opensSystem)
+        drawSystemStart(measure, end);
+    else
+        drawChangesAfterBarline(measure, end);
+    drawLeftBarline(measure, end);
+}
+
+void MeasureMetaEngraver::drawClosing(const MeasureSliceModel& measure, const MeasureSliceModel* next,
+                                      bool closesSystem, const End& end) const
+{
+    if (next) {
+        drawCueClefs(*next, end);
+        if (closesSystem && (opensWithChange(*next, &ChordModel::keySigChanged) ||
+                             opensWithChange(*next, &ChordModel::timeSigChanged))) {
+            // The courtesy signs stand after the barline.
+            end.x += drawEndBarlines(measure, end) + ELEMENT_AFTER_BARLINE_SPACING;
+            drawCourtesySignatures(*next, end);
+            return;
+        }
+    }
+    drawEndBarlines(measure, end);
+}
+
+void MeasureMetaEngraver::drawSystemStart(const MeasureSliceModel& measure, const End& end) const
+{
+    DisplayNode& meta = end.node();
+    double& x = end.x;
     x += ELEMENT_SPACING;
     x += withSpacing(_clefs.render(meta, SignsShown::ALL, measure, x));
     x += withSpacing(_keys.render(meta, SignsShown::ALL, measure, x));
@@ -63,63 +93,51 @@ void MeasureMetaEngraver::drawSystemStart(const MeasureSliceModel& measure)
     x -= ELEMENT_SPACING;
 }
 
-void MeasureMetaEngraver::drawChangesAfterBarline(const MeasureSliceModel& measure)
+void MeasureMetaEngraver::drawChangesAfterBarline(const MeasureSliceModel& measure, const End& end) const
 {
     if (!opensWithChange(measure, &ChordModel::keySigChanged) && !opensWithChange(measure, &ChordModel::timeSigChanged))
         return;
-    MeasureSliceState& state = stateOf(measure);
-    DisplayNode& meta = *state.getLeftMeta(&_systemView);
-    double& x = state.leftMetaXCursor;
+    DisplayNode& meta = end.node();
+    double& x = end.x;
     x += ELEMENT_AFTER_BARLINE_SPACING;
     x += withSpacing(_keys.render(meta, SignsShown::CHANGED, measure, x));
     x += withSpacing(_times.render(meta, SignsShown::CHANGED, measure, x));
     x -= ELEMENT_SPACING;
 }
 
-void MeasureMetaEngraver::drawLeftBarline(const MeasureSliceModel& measure)
+void MeasureMetaEngraver::drawLeftBarline(const MeasureSliceModel& measure, const End& end) const
 {
     const auto barline = std::ranges::find_if(measure.barlines, showsOnLeft);
     if (barline == measure.barlines.end())
         return;
-    MeasureSliceState& state = stateOf(measure);
-    double& x = state.leftMetaXCursor;
+    double& x = end.x;
     x = withSpacing(x);
-    x += drawBarlines(*state.getLeftMeta(&_systemView), x, *barline);
+    x += drawBarlines(end.node(), x, *barline);
 }
 
-void MeasureMetaEngraver::drawCueClefs(const MeasureSliceModel& measure, const MeasureSliceModel& next)
+void MeasureMetaEngraver::drawCueClefs(const MeasureSliceModel& next, const End& end) const
 {
     if (!opensWithChange(next, &ChordModel::clefChanged))
         return;
-    MeasureSliceState& state = stateOf(measure);
-    double& x = state.rightMetaXCursor;
-    x += _clefs.render(*state.getRightMeta(&_systemView), SignsShown::CHANGED, next, x, ClefEngraver::CUE_CLEF_SCALE) +
-         CLEF_BEFORE_BARLINE_SPACING;
+    end.x += _clefs.render(end.node(), SignsShown::CHANGED, next, end.x, ClefEngraver::CUE_CLEF_SCALE) +
+             CLEF_BEFORE_BARLINE_SPACING;
 }
 
-void MeasureMetaEngraver::drawCourtesySignatures(const MeasureSliceModel& measure, const MeasureSliceModel& next)
+void MeasureMetaEngraver::drawCourtesySignatures(const MeasureSliceModel& next, const End& end) const
 {
-    if (!opensWithChange(next, &ChordModel::keySigChanged) && !opensWithChange(next, &ChordModel::timeSigChanged))
-        return;
-    MeasureSliceState& state = stateOf(measure);
-    DisplayNode& meta = *state.getRightMeta(&_systemView);
-    double& x = state.rightMetaXCursor;
-    x += drawEndBarlines(measure) + ELEMENT_AFTER_BARLINE_SPACING;
+    DisplayNode& meta = end.node();
+    double& x = end.x;
     x += _keys.render(meta, SignsShown::CHANGED, next, x);
     x += _times.render(meta, SignsShown::CHANGED, next, x);
 }
 
-double MeasureMetaEngraver::drawEndBarlines(const MeasureSliceModel& measure)
+double MeasureMetaEngraver::drawEndBarlines(const MeasureSliceModel& measure, const End& end) const
 {
-    MeasureSliceState& state = stateOf(measure);
-    if (std::exchange(state.endBarlinesDrawn, true))
-        return 0;
     const auto written = std::ranges::find_if_not(measure.barlines, isOnLeft);
-    return drawBarlines(*state.getRightMeta(&_systemView), state.rightMetaXCursor,
-                        written == measure.barlines.end() ? BarlineModel() : *written);
+    return drawBarlines(end.node(), end.x, written == measure.barlines.end() ? BarlineModel() : *written);
 }
 
-double MeasureMetaEngraver::drawBarlines(DisplayNode& target, double x, const BarlineModel& barline)
+double MeasureMetaEngraver::drawBarlines(DisplayNode& target, double x, const BarlineModel& barline) const
 {
     double width = 0;
     for (const PartModel* part : _score.parts())

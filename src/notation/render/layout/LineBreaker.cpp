@@ -1,0 +1,172 @@
+#include "notation/render/layout/LineBreaker.h"
+
+#include "notation/render/engravers/frame/PartBraceEngraver.h"
+#include "notation/render/engravers/signs/MeasureMetaEngraver.h"
+#include "notation/render/layout/DefinedMeasureWidthLayout.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace velmora::notation {
+
+namespace {
+
+/// Pixels: what rounding may add to a sum of widths that fits.
+constexpr double TOLERANCE = 1e-6;
+
+const MeasureSliceModel* measureOf(const NoteModel* note)
+{
+    return note ? note->chord->chordSlice->measureSlice : nullptr;
+}
+
+/// Where marks that run between two measures are listed once a system is split: in every line from the one that
+/// holds the first measure to the one that holds the last. A measure of another system lies before or after them all.
+class Lines {
+public:
+    Lines(const SystemModel& system, const std::vector<SystemModel*>& lines) : _system(system), _lines(lines)
+    {
+        for (std::size_t line = 0; line < lines.size(); ++line)
+            for (const MeasureSliceModel* measure : lines[line]->measureSlices)
+                _lineOf[measure] = static_cast<int>(line);
+    }
+
+    /// `last` none: to the end of the score.
+    template <typename Mark>
+    void list(std::vector<Mark*> SystemModel::*marks, const auto& ends) const
+    {
+        const std::vector<Mark*> all = _system.*marks;
+        for (SystemModel* line : _lines)
+            (line->*marks).clear();
+        for (Mark* mark : all) {
+            const auto [first, last] = ends(*mark);
+            for (int line = lineOf(first, 0); line <= lineOf(last, std::ssize(_lines) - 1); ++line)
+                (_lines[line]->*marks).push_back(mark);
+        }
+    }
+
+private:
+    int lineOf(const MeasureSliceModel* measure, int otherwise) const
+    {
+        if (!measure)
+            return otherwise;
+        if (const auto found = _lineOf.find(measure); found != _lineOf.end())
+            return found->second;
+        return measure->system->index < _system.index ? 0 : static_cast<int>(_lines.size()) - 1;
+    }
+
+    const SystemModel& _system;
+    const std::vector<SystemModel*>& _lines;
+    std::unordered_map<const MeasureSliceModel*, int> _lineOf;
+};
+
+} // namespace
+
+std::vector<SystemModel*> LineBreaker::breakSystems()
+{
+    std::vector<SystemModel*> systems;
+    std::vector<SystemModel*> made;
+    for (std::size_t i = 0; i < _score.systems.size(); ++i) {
+        SystemModel& system = *_score.systems[i];
+        const MeasureSliceModel* next = nullptr;
+        for (std::size_t later = i + 1; !next && later < _score.systems.size(); ++later)
+            if (!_score.systems[later]->measureSlices.empty())
+                next = _score.systems[later]->measureSlices.front();
+
+        auto lines = linesOf(system, next);
+        if (lines.size() <= 1) {
+            systems.push_back(&system);
+            continue;
+        }
+        const std::vector<SystemModel*> split = this->split(system, std::move(lines));
+        systems.insert(systems.end(), split.begin(), split.end());
+        made.insert(made.end(), split.begin() + 1, split.end());
+    }
+    _score.systems = std::move(systems);
+    for (std::size_t i = 0; i < _score.systems.size(); ++i)
+        _score.systems[i]->index = static_cast<int>(i);
+    return made;
+}
+
+std::vector<std::vector<MeasureSliceModel*>> LineBreaker::linesOf(SystemModel& system,
+                                                                  const MeasureSliceModel* nextLineStart)
+{
+    const MeasureMetaEngraver signs(system, _locator.getStateBySystem(system), *_locator.getViewBySystem(system),
+                                    _locator, _glyphLib);
+    const auto& measures = system.measureSlices;
+    // A measure without chord slices is laid out at no width, signs and all.
+    const auto widthOf = [&](std::size_t i, bool opensLine, bool closesLine) {
+        const MeasureSliceModel& measure = *measures[i];
+        if (measure.chordSlices.empty())
+            return 0.0;
+        const MeasureSliceModel* next = i + 1 < measures.size() ? measures[i + 1] : nextLineStart;
+        double signsWidth = 0;
+        try {
+            signsWidth = signs.widthOf(measure, opensLine, next, closesLine);
+        } catch (const std::exception&) {
+            // The signs that cannot be drawn fail the measure pass, which reports it; here they take no room.
+        }
+        return DefinedMeasureWidthLayout::leastWidthOfNotes(measure, _locator) + signsWidth;
+    };
+
+    std::vector<std::vector<MeasureSliceModel*>> lines;
+    std::size_t first = 0;
+    while (first < measures.size()) {
+        const double room = measureRoom(lines.empty() ? *system.systemLayout : _score.appearance.systemLayout);
+        double taken = 0;
+        std::size_t end = first;
+        for (; end < measures.size(); ++end) {
+            const bool opensLine = end == first;
+            if (!opensLine && taken + widthOf(end, false, true) > room + TOLERANCE)
+                break;
+            taken += widthOf(end, opensLine, end + 1 == measures.size());
+        }
+        lines.emplace_back(measures.begin() + first, measures.begin() + end);
+        first = end;
+    }
+    return lines;
+}
+
+double LineBreaker::measureRoom(const SystemLayoutModel& layout) const
+{
+    const PageLayoutModel& page = _score.appearance.pageLayout;
+    return page.pageWidth - page.pageLeftMargin - page.pageRightMargin - layout.rightMargin - layout.leftMargin -
+           PartBraceEngraver::advanceOf(_score);
+}
+
+std::vector<SystemModel*> LineBreaker::split(SystemModel& system, std::vector<std::vector<MeasureSliceModel*>> lines)
+{
+    // Until the score's systems are numbered again, the new ones share the number of the system they come from.
+    std::vector<SystemModel*> split{&system};
+    for (std::size_t line = 1; line < lines.size(); ++line)
+        split.push_back(_score.add(
+            SystemModel{.index = system.index, .score = &_score, .systemLayout = &_score.appearance.systemLayout}));
+    for (std::size_t line = 0; line < lines.size(); ++line)
+        split[line]->measureSlices = std::move(lines[line]);
+
+    // The marks are sorted while every measure still names the system that it was read into.
+    const Lines sorted(system, split);
+    sorted.list(&SystemModel::ties, [](const TieModel& tie) {
+        const MeasureSliceModel* first = measureOf(tie.startPoint.anchorNote);
+        return std::pair(first, tie.endPoint ? measureOf(tie.endPoint->anchorNote) : first);
+    });
+    sorted.list(&SystemModel::wedges,
+                [](const WedgeModel& wedge) -> std::pair<const MeasureSliceModel*, const MeasureSliceModel*> {
+                    return {wedge.startPoint.measureSlice,
+                            wedge.endPoint ? wedge.endPoint->measureSlice : wedge.startPoint.measureSlice};
+                });
+    sorted.list(&SystemModel::lyricExtensions, [](const LyricModel& lyric) {
+        const MeasureSliceModel* first = lyric.chord->chordSlice->measureSlice;
+        return std::pair(first, lyric.extendTo ? lyric.extendTo->chord->chordSlice->measureSlice : nullptr);
+    });
+    sorted.list(&SystemModel::hammerPulls, [](const HammerPullModel& mark) {
+        const MeasureSliceModel* first = measureOf(mark.startNote);
+        return std::pair(first, mark.endNote ? measureOf(mark.endNote) : first);
+    });
+
+    for (SystemModel* line : split)
+        for (MeasureSliceModel* measure : line->measureSlices)
+            measure->system = line;
+    return split;
+}
+
+} // namespace velmora::notation

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "notation/render/EngravoLocator.h"
+#include "notation/render/glyphs/IGlyphLib.h"
+
+namespace velmora::notation {
+
+/// Breaks, at barlines, each system whose measures cannot all stand at their least widths on one line into systems
+/// that can, filling each line before it starts the next. The breaks that the score gives are kept, and a system that
+/// fits is left as it is. It runs once the chord slices are drawn and measured, and before anything is drawn that
+/// belongs to a system as a whole: what belongs to a system then follows the new breaks as it follows the given ones.
+class LineBreaker {
+public:
+    LineBreaker(ScoreModel& score, EngravoLocator& locator, IGlyphLib& glyphLib)
+        : _score(score), _locator(locator), _glyphLib(glyphLib)
+    {}
+
+    /// Rewrites the score's systems and renumbers them. Returns the systems that it made, in score order; each still
+    /// needs a view.
+    std::vector<SystemModel*> breakSystems();
+
+private:
+    /// The measures of one system, as the lines they fill.
+    std::vector<std::vector<MeasureSliceModel*>> linesOf(SystemModel& system, const MeasureSliceModel* nextLineStart);
+    /// Pixels: the room on the line for measures, after the system's margins and braces.
+    double measureRoom(const SystemLayoutModel& layout) const;
+    std::vector<SystemModel*> split(SystemModel& system, std::vector<std::vector<MeasureSliceModel*>> lines);
+
+    ScoreModel& _score;
+    EngravoLocator& _locator;
+    IGlyphLib& _glyphLib;
+};
+
+} // namespace velmora::notation
