@@ -85,10 +85,11 @@ double tenScoresMillis(Sheet& sheet, const std::string& text)
 }
 
 /// A short score that is engraved over and over never leaves the processor's cache, and a long one does not fit in
-/// it. The second figure takes that advantage away; it is 10 when the work is linear.
+/// it. The second figure takes that advantage away; it is 10 when the work is linear. Without the score's breaks, the
+/// engraver finds its own.
 void measureGrowth(bool withBreaks)
 {
-    const std::string name = withBreaks ? "Ten times the measures" : "Ten times the measures, in one system";
+    const std::string name = withBreaks ? "Ten times the measures" : "Ten times the measures, broken by the engraver";
     const std::string shortScore = pianoScore(100, withBreaks);
     Sheet sheet;
     const double few = readAndEngraveMillis(sheet, shortScore);

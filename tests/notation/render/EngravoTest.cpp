@@ -125,7 +125,8 @@ TEST(RenderProcess, FinishesEachMediatorBeforeTheNext)
     for (RenderProcess process(RenderMap::FULL_RENDER, root); process.run();) {
     }
 
-    EXPECT_EQ(log, "#SSSSSSSaaaaaabbbbbbSSSSSabSSSSS" + std::string(17, 'T') + "#");
+    // The notes of every system first, then the breaks, then the rest of each system.
+    EXPECT_EQ(log, "#SaaaaaabbbbbbT#" + std::string(11, 'S') + "abSSSSS" + std::string(16, 'T') + "#");
 }
 
 TEST(GreenThread, YieldsWhenItsTimeIsUp)

@@ -100,14 +100,14 @@ std::string crowdedMeasure(const std::string& first = "", const std::string& las
 
 TEST(LineBreaks, AreMadeAtBarlinesWhereTheLineIsFull)
 {
-    std::string music = crowdedMeasure();
-    for (int i = 1; i < 5; ++i)
-        music += BAR + (i == 3 ? note("C5", "whole") : crowdedMeasure());
+    std::string music = crowdedMeasure() + BAR + crowdedMeasure();
+    for (int i = 0; i < 4; ++i)
+        music += BAR + note("C5", "whole");
     Engraved sheet(music, key(2) + TREBLE);
     const auto& systems = sheet.score().systems;
 
-    ASSERT_EQ(systems.size(), 4);
-    for (int i = 0; i < 4; ++i) {
+    ASSERT_GT(systems.size(), 2);
+    for (int i = 0; i < std::ssize(systems); ++i) {
         SCOPED_TRACE(i);
         const SystemModel& system = *systems[i];
         EXPECT_EQ(system.index, i);
@@ -116,11 +116,14 @@ TEST(LineBreaks, AreMadeAtBarlinesWhereTheLineIsFull)
         EXPECT_EQ(&sheet.system(i).model(), &system);
         EXPECT_LE(sheet.locator().getStateByMeasureSlice(*system.measureSlices.back()).getRight(), 700 + 1e-6);
         EXPECT_EQ(sheet.glyphs(GlyphType::CLEF_TREBLE, i).size(), 1);
+        EXPECT_EQ(sheet.glyphs(GlyphType::SHARP, i).size(), 2);
+        if (i > 0) {
+            EXPECT_TRUE(sheet.text(QString::fromStdString(numberText(system.measureSlices.front()->id)), i));
+        }
     }
-    EXPECT_EQ(systems[2]->measureSlices.size(), 2);
-    EXPECT_EQ(sheet.glyphs(GlyphType::SHARP, 3).size(), 2);
-    EXPECT_TRUE(sheet.text("5", 3));
-    EXPECT_EQ(sheet.score().measures().size(), 5);
+    EXPECT_EQ(systems[0]->measureSlices.size(), 1);
+    EXPECT_GT(systems.back()->measureSlices.size(), 1);
+    EXPECT_EQ(sheet.score().measures().size(), 6);
 }
 
 TEST(LineBreaks, CarryTiesWedgesAndLyricsAsTheGivenBreaksDo)

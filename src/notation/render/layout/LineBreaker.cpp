@@ -13,6 +13,9 @@ namespace {
 
 /// Pixels: what rounding may add to a sum of widths that fits.
 constexpr double TOLERANCE = 1e-6;
+/// A line that has to be broken is filled to give its notes this much more than their least room, so that they can
+/// be read and their words sung.
+constexpr double ROOM_TO_BREATHE = 1.5;
 
 const MeasureSliceModel* measureOf(const NoteModel* note)
 {
@@ -94,7 +97,7 @@ std::vector<std::vector<MeasureSliceModel*>> LineBreaker::linesOf(SystemModel& s
                                     _locator, _glyphLib);
     const auto& measures = system.measureSlices;
     // A measure without chord slices is laid out at no width, signs and all.
-    const auto widthOf = [&](std::size_t i, bool opensLine, bool closesLine) {
+    const auto widthOf = [&](std::size_t i, bool opensLine, bool closesLine, double spread) {
         const MeasureSliceModel& measure = *measures[i];
         if (measure.chordSlices.empty())
             return 0.0;
@@ -105,21 +108,27 @@ std::vector<std::vector<MeasureSliceModel*>> LineBreaker::linesOf(SystemModel& s
         } catch (const std::exception&) {
             // The signs that cannot be drawn fail the measure pass, which reports it; here they take no room.
         }
-        return DefinedMeasureWidthLayout::leastWidthOfNotes(measure, _locator) + signsWidth;
+        return spread * DefinedMeasureWidthLayout::leastWidthOfNotes(measure, _locator) + signsWidth;
     };
-
-    std::vector<std::vector<MeasureSliceModel*>> lines;
-    std::size_t first = 0;
-    while (first < measures.size()) {
-        const double room = measureRoom(lines.empty() ? *system.systemLayout : _score.appearance.systemLayout);
+    // The measures that fit on a line from `first`, at `spread` times their least room.
+    const auto lineFrom = [&](std::size_t first, double room, double spread) {
         double taken = 0;
         std::size_t end = first;
         for (; end < measures.size(); ++end) {
             const bool opensLine = end == first;
-            if (!opensLine && taken + widthOf(end, false, true) > room + TOLERANCE)
+            if (!opensLine && taken + widthOf(end, false, true, spread) > room + TOLERANCE)
                 break;
-            taken += widthOf(end, opensLine, end + 1 == measures.size());
+            taken += widthOf(end, opensLine, end + 1 == measures.size(), spread);
         }
+        return end;
+    };
+
+    if (lineFrom(0, measureRoom(*system.systemLayout), 1) == measures.size())
+        return {measures};
+    std::vector<std::vector<MeasureSliceModel*>> lines;
+    for (std::size_t first = 0; first < measures.size();) {
+        const double room = measureRoom(lines.empty() ? *system.systemLayout : _score.appearance.systemLayout);
+        const std::size_t end = lineFrom(first, room, ROOM_TO_BREATHE);
         lines.emplace_back(measures.begin() + first, measures.begin() + end);
         first = end;
     }
