@@ -54,7 +54,9 @@ void DisplayNode::removeFromParent()
     if (_parent != parent)
         return;
     _parent = nullptr;
-    std::erase(parent->_children, self);
+    // Children are most often taken from the end, as a parent empties itself.
+    auto& siblings = parent->_children;
+    siblings.erase(std::prev(std::ranges::find(siblings.rbegin(), siblings.rend(), self).base()));
     parent->lookChanged();
 }
 

@@ -2,6 +2,7 @@
 
 #include "notation/render/EngravoEvents.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -21,7 +22,13 @@ public:
     /// In the order in which their views were added.
     const List& children() const { return _children; }
     void addChild(std::shared_ptr<Mediator> child) { _children.push_back(std::move(child)); }
-    void removeChild(const std::shared_ptr<Mediator>& child) { std::erase(_children, child); }
+    /// Searches from the end, where children most often leave.
+    void removeChild(const std::shared_ptr<Mediator>& child)
+    {
+        if (const auto found = std::ranges::find(_children.rbegin(), _children.rend(), child);
+            found != _children.rend())
+            _children.erase(std::prev(found.base()));
+    }
 
 private:
     List _children;

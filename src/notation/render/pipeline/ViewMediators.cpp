@@ -72,16 +72,21 @@ void ScoreMediator::addSystems()
 void ScoreMediator::breakSystems()
 {
     ScoreModel& score = _view->model();
-    for (SystemModel* system : LineBreaker(score, _locator, _glyphLib).breakSystems()) {
-        const auto view = makeNode<SystemView>(*system);
+    const std::vector<SystemModel*> made = LineBreaker(score, _locator, _glyphLib).breakSystems();
+    // From the last slice back, each leaves the end of the view that holds it, and its mediator the end of its list.
+    for (auto system = made.rbegin(); system != made.rend(); ++system) {
+        const auto view = makeNode<SystemView>(**system);
         view->setX(score.appearance.pageLayout.pageLeftMargin);
-        _locator.setViewBySystem(view, *system);
-        // Moved before the view enters the score's, so that the slices get their mediators under the new system's.
-        for (const MeasureSliceModel* measure : system->measureSlices)
-            for (const ChordSliceModel* slice : measure->chordSlices)
-                view->addChild(_locator.getViewByChordSlice(*slice));
+        _locator.setViewBySystem(view, **system);
+        for (auto measure = (*system)->measureSlices.rbegin(); measure != (*system)->measureSlices.rend(); ++measure)
+            for (auto slice = (*measure)->chordSlices.rbegin(); slice != (*measure)->chordSlices.rend(); ++slice)
+                view->addChildAt(_locator.getViewByChordSlice(**slice), 0);
+    }
+    // A view enters the score's only when it holds its slices, which then get their mediators under its own.
+    for (const SystemModel* system : made) {
         const auto before = _locator.getViewBySystem(*score.systems[system->index - 1]);
-        _view->addChildAt(view, std::ranges::find(_view->children(), before) - _view->children().begin() + 1);
+        _view->addChildAt(_locator.getViewBySystem(*system),
+                          std::ranges::find(_view->children(), before) - _view->children().begin() + 1);
     }
 }
 
