@@ -16,14 +16,15 @@ namespace {
 
 using namespace testing;
 
-/// Engraves a document unless the reader refuses it. Passes may fail only over what the engine declines to draw.
-void expectEngraved(Sheet& sheet, const std::string& text)
+/// Engraves a document unless the reader refuses it, and returns the score it read. Passes may fail only over what
+/// the engine declines to draw.
+std::shared_ptr<ScoreModel> expectEngraved(Sheet& sheet, const std::string& text)
 {
     std::shared_ptr<ScoreModel> score;
     try {
         score = Sheet::read(text);
     } catch (const std::runtime_error&) {
-        return;
+        return nullptr;
     }
     const ExpectedErrors errors;
     sheet.render(score);
@@ -37,6 +38,26 @@ void expectEngraved(Sheet& sheet, const std::string& text)
     }
     for (const SystemModel* system : score->systems)
         snapshot(*locator.getViewBySystem(*system), {0, -50, Sheet::WIDTH, 200});
+    return score;
+}
+
+/// The pieces that editors wrote whole: no measure of theirs is wider than the sheet.
+bool isWholePiece(const std::filesystem::path& file)
+{
+    const auto folder = file.parent_path().filename();
+    return folder == "piano" || folder == "songs";
+}
+
+void expectNotesOnTheirStaves(Sheet& sheet, const ScoreModel& score)
+{
+    EngravoLocator& locator = sheet.engine().locator();
+    for (const NoteModel* note : pitchedNotes(score)) {
+        if (const NoteView* view = locator.findViewByNote(*note)) {
+            const double right =
+                locator.findViewByChordSlice(*note->chord->chordSlice)->x() + view->boundsInParent().right();
+            EXPECT_LE(right, Sheet::WIDTH + 0.5) << "a note of measure " << note->chord->chordSlice->measureSlice->id;
+        }
+    }
 }
 
 TEST(OutsideScores, RealOnesAreEngravedToTheEnd)
@@ -47,7 +68,9 @@ TEST(OutsideScores, RealOnesAreEngravedToTheEnd)
     Sheet sheet;
     for (const auto& file : files) {
         SCOPED_TRACE(file);
-        expectEngraved(sheet, contentsOf(file));
+        const auto score = expectEngraved(sheet, contentsOf(file));
+        if (score && isWholePiece(file))
+            expectNotesOnTheirStaves(sheet, *score);
     }
 }
 
