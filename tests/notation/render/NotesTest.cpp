@@ -133,6 +133,19 @@ TEST(Accidentals, TakeColumnsFromTheOutsideIn)
     EXPECT_THAT(linesLeftToRight("Eb4", "G4", "Eb5"), testing::Pair(ElementsAre(4.5, 1), 1));
 }
 
+TEST(Accidentals, OfAGraceNoteAreSmallAndStandBeforeIt)
+{
+    Engraved sheet(note("Db5", "eighth", "<grace/>" + UP) + note("Bb4"));
+    const auto flats = sheet.glyphs(GlyphType::FLAT);
+    const QRectF grace = sheet.glyphs(GlyphType::GRACE_UP).at(0);
+
+    ASSERT_EQ(flats.size(), 2);
+    EXPECT_THAT(flats[0].height(), near(0.66 * flats[1].height()));
+    EXPECT_LT(flats[0].right(), grace.left());
+    EXPECT_GT(flats[1].left(), grace.right());
+    EXPECT_LT(flats[1].right(), sheet.head(1).left());
+}
+
 TEST(Accidentals, KeepClearOfTheNotesBefore)
 {
     std::string crowded;

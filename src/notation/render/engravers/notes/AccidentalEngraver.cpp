@@ -1,5 +1,7 @@
 #include "notation/render/engravers/notes/AccidentalEngraver.h"
 
+#include <algorithm>
+
 namespace velmora::notation {
 
 namespace {
@@ -14,11 +16,22 @@ constexpr double CLEAR_SPAN = 3;
 
 void AccidentalEngraver::render()
 {
+    // Grace notes come before the accidentals of their note: the note pass draws both.
+    if (std::ranges::any_of(_slice.chords, [](const ChordModel* chord) { return chord->notes.front()->isGrace; }))
+        return;
+    std::vector<NoteModel*> notes;
+    for (const ChordModel* chord : _slice.chords)
+        std::ranges::copy(chord->visibleNonRestNotes(), std::back_inserter(notes));
+    drawFor(notes);
+}
+
+void AccidentalEngraver::drawFor(std::span<NoteModel* const> notes, double scale)
+{
     std::vector<DisplayNode*> groups;
     double widest = 0;
     for (const StaffModel* staff : _score.staves()) {
-        if (auto notes = notesWithAccidentals(*staff); !notes.empty()) {
-            groups.push_back(&_sliceView.addChild(drawColumns(assignColumns(std::move(notes)))));
+        if (auto altered = withAccidentals(notes, *staff); !altered.empty()) {
+            groups.push_back(&_sliceView.addChild(drawColumns(assignColumns(std::move(altered)), scale)));
             widest = std::max(widest, groups.back()->width());
         }
     }
@@ -27,18 +40,15 @@ void AccidentalEngraver::render()
     const double end = _sliceState.xCursor.getXForAllStaves() + widest;
     for (DisplayNode* group : groups)
         group->setX(end - group->width());
-    _sliceState.xCursor.setXForAllStaves(end + (groups.empty() ? 0 : NOTEHEAD_GAP * _space));
+    _sliceState.xCursor.setXForAllStaves(end + (groups.empty() ? 0 : NOTEHEAD_GAP * scale * _space));
 }
 
-std::vector<NoteModel*> AccidentalEngraver::notesWithAccidentals(const StaffModel& staff) const
+std::vector<NoteModel*> AccidentalEngraver::withAccidentals(std::span<NoteModel* const> notes, const StaffModel& staff)
 {
-    std::vector<NoteModel*> notes;
-    for (const ChordModel* chord : _slice.chords)
-        if (chord->staff == &staff)
-            for (NoteModel* note : chord->visibleNonRestNotes())
-                if (note->accidental)
-                    notes.push_back(note);
-    return notes;
+    std::vector<NoteModel*> altered;
+    std::ranges::copy_if(notes, std::back_inserter(altered),
+                         [&](const NoteModel* note) { return note->accidental && note->chord->staff == &staff; });
+    return altered;
 }
 
 AccidentalEngraver::AccidentalColumns AccidentalEngraver::assignColumns(std::vector<NoteModel*> notes)
@@ -71,7 +81,7 @@ AccidentalEngraver::AccidentalColumns AccidentalEngraver::assignColumns(std::vec
     return columns;
 }
 
-std::shared_ptr<DisplayNode> AccidentalEngraver::drawColumns(const AccidentalColumns& columns) const
+std::shared_ptr<DisplayNode> AccidentalEngraver::drawColumns(const AccidentalColumns& columns, double scale) const
 {
     auto group = makeNode<DisplayNode>();
     double x = 0;
@@ -80,6 +90,7 @@ std::shared_ptr<DisplayNode> AccidentalEngraver::drawColumns(const AccidentalCol
         double width = 0;
         for (const NoteModel* note : *column) {
             Glyph& glyph = group->addChild(_glyphLib.getGlyphForAccidentalType(note->accidental->type));
+            glyph.setScale(glyph.scaleX() * scale);
             glyph.setY(lineY(*note->chord->staff, note->line()));
             record(SymbolKind::ACCIDENTAL, _slice.measureSlice, note->chord->staff, glyph);
             width = std::max(width, glyph.width());

@@ -1,6 +1,7 @@
 #include "notation/render/engravers/notes/NoteEngraver.h"
 
 #include "notation/model/PitchUtil.h"
+#include "notation/render/engravers/notes/AccidentalEngraver.h"
 
 #include <algorithm>
 #include <map>
@@ -168,10 +169,19 @@ void NoteEngraver::placeColumn(const Column& column, double padding)
 
 void NoteEngraver::placeGraces()
 {
+    if (_graces.empty())
+        return;
+    AccidentalEngraver accidentals(_slice, _sliceState, _sliceView, _locator, _glyphLib);
     for (const Column& column : _graces) {
-        const bool last = &column == &_graces.back();
-        placeColumn(column, last ? GRACE_COLUMN_EXTRA : GRACE_SPACING * _space);
+        accidentals.drawFor(column, _appearance.graceNotePercentSize);
+        placeColumn(column, &column == &_graces.back() ? GRACE_COLUMN_EXTRA : GRACE_SPACING * _space);
     }
+    // The accidentals of the notes that the graces lead to stand between the two.
+    std::vector<NoteModel*> notes;
+    for (const ChordModel* chord : _slice.chords)
+        if (!isGrace(chord))
+            std::ranges::copy(chord->visibleNonRestNotes(), std::back_inserter(notes));
+    accidentals.drawFor(notes);
 }
 
 const NoteView& NoteEngraver::placeNote(NoteModel& note)
