@@ -33,7 +33,7 @@ public:
                 _lineOf[measure] = static_cast<int>(line);
     }
 
-    /// `last` none: to the end of the score.
+    /// `ends` gives the first and the last measure of a mark; a last measure of none runs to the end of the score.
     template <typename Mark>
     void list(std::vector<Mark*> SystemModel::*marks, const auto& ends) const
     {
@@ -42,7 +42,9 @@ public:
             (line->*marks).clear();
         for (Mark* mark : all) {
             const auto [first, last] = ends(*mark);
-            for (int line = lineOf(first, 0); line <= lineOf(last, std::ssize(_lines) - 1); ++line)
+            // A mark that ends before it starts stays where it starts.
+            const int from = lineOf(first, 0);
+            for (int line = from; line <= std::max(from, lineOf(last, std::ssize(_lines) - 1)); ++line)
                 (_lines[line]->*marks).push_back(mark);
         }
     }
