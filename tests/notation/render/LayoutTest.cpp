@@ -130,10 +130,11 @@ TEST(LineBreaks, CarryTiesWedgesAndLyricsAsTheGivenBreaksDo)
 {
     const std::string wedge = direction("<wedge type='crescendo'/>", "below");
     const std::string opening = crowdedMeasure(lyric("la", "single", "<extend/>"), tie("start"));
-    const std::string closing = crowdedMeasure(tie("stop"), lyric("on")) + direction("<wedge type='stop'/>", "below");
-    // The tie joins D5 to D5 across the barline.
-    Engraved given(wedge + opening + LINE_BREAK + closing);
-    Engraved made(wedge + opening + BAR + closing);
+    const std::string closing = tag("attributes", key(0)) + crowdedMeasure(tie("stop"), lyric("on")) +
+                                direction("<wedge type='stop'/>", "below");
+    // The tie joins D5 to D5 across the barline, where the key changes.
+    Engraved given(wedge + opening + LINE_BREAK + closing, key(2) + TREBLE);
+    Engraved made(wedge + opening + BAR + closing, key(2) + TREBLE);
 
     ASSERT_EQ(made.score().systems.size(), 2);
     for (int i = 0; i < 2; ++i) {
@@ -144,6 +145,8 @@ TEST(LineBreaks, CarryTiesWedgesAndLyricsAsTheGivenBreaksDo)
         EXPECT_EQ(actual.wedges.size(), expected.wedges.size());
         EXPECT_EQ(actual.lyricExtensions.size(), expected.lyricExtensions.size());
         EXPECT_EQ(made.linesAfterFrame(i), given.linesAfterFrame(i));
+        EXPECT_EQ(made.glyphs(GlyphType::NATURAL, i), given.glyphs(GlyphType::NATURAL, i));
+        EXPECT_EQ(made.glyphs(GlyphType::SHARP, i), given.glyphs(GlyphType::SHARP, i));
         ASSERT_EQ(made.polygons(i).size(), given.polygons(i).size());
         for (std::size_t polygon = 0; polygon < made.polygons(i).size(); ++polygon)
             EXPECT_EQ(made.polygons(i)[polygon].boundingRect(), given.polygons(i)[polygon].boundingRect());
