@@ -153,6 +153,33 @@ TEST(LineBreaks, CarryTiesWedgesAndLyricsAsTheGivenBreaksDo)
     }
 }
 
+TEST(LineBreaks, HandWhatIsRecordedOfANoteToTheLineThatShowsIt)
+{
+    Sheet sheet;
+    EngravoLocator& locator = sheet.engine().locator();
+    locator.setRecordsSymbols(true);
+    const auto read = Sheet::read(score(crowdedMeasure() + BAR + crowdedMeasure() + BAR + crowdedMeasure(), TREBLE));
+    read->appearance.staffLineSpace = 10;
+    sheet.render(read);
+
+    ASSERT_GT(read->systems.size(), 1);
+    for (const SystemModel* system : read->systems) {
+        SCOPED_TRACE(system->index);
+        const SystemView* view = locator.getViewBySystem(*system).get();
+        const auto& symbols = locator.getStateBySystem(*system).symbols;
+        EXPECT_EQ(std::ranges::count(symbols, SymbolKind::CLEF, &DrawnSymbol::kind), 1);
+        EXPECT_EQ(std::ranges::count(symbols, SymbolKind::NOTEHEAD, &DrawnSymbol::kind),
+                  16 * std::ssize(system->measureSlices));
+        for (const DrawnSymbol& symbol : symbols) {
+            EXPECT_TRUE(!symbol.measure || symbol.measure->system == system);
+            const DisplayNode* node = symbol.node;
+            while (node && node != view)
+                node = node->parent();
+            EXPECT_EQ(node, view);
+        }
+    }
+}
+
 TEST(LineBreaks, ANarrowMeasureGetsItsLeastWidthBesideWideOnes)
 {
     Engraved sheet(crowdedMeasure() + BAR + note("C5", "whole"), TREBLE,

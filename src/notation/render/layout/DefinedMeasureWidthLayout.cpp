@@ -59,13 +59,14 @@ void DefinedMeasureWidthLayout::render()
         layOut(*measures[i], spans[i], shares[i].calculatedWidth + (i == 0 ? openingSigns : 0));
 }
 
-double DefinedMeasureWidthLayout::leastWidthOfNotes(const MeasureSliceModel& measure, EngravoLocator& locator)
+double DefinedMeasureWidthLayout::leastWidthOfNotes(const MeasureSliceModel& measure, EngravoLocator& locator,
+                                                    double staffSpace)
 {
     if (measure.chordSlices.empty())
         return 0;
-    double width = 2 * FORCED_NOTE_MARGIN;
-    for (const ChordSliceModel* slice : measure.chordSlices)
-        width += locator.findViewByChordSlice(*slice)->width();
+    double width = 0;
+    for (const Span& span : leastSpans(measure, locator, staffSpace, 0, 0))
+        width += span.minWidth;
     return width;
 }
 
@@ -97,20 +98,26 @@ void DefinedMeasureWidthLayout::layOut(const MeasureSliceModel& measure, std::ve
 std::vector<Span> DefinedMeasureWidthLayout::spansOf(const MeasureSliceModel& measure) const
 {
     const MeasureSliceState& state = stateOf(measure);
+    return leastSpans(measure, _locator, _space, state.leftMetaXCursor, state.rightMetaXCursor);
+}
+
+std::vector<Span> DefinedMeasureWidthLayout::leastSpans(const MeasureSliceModel& measure, EngravoLocator& locator,
+                                                        double staffSpace, double signsBefore, double signsAfter)
+{
     std::vector<Span> spans;
     spans.reserve(measure.chordSlices.size() + 1);
-    spans.push_back({.minWidth = state.leftMetaXCursor + FORCED_NOTE_MARGIN});
+    spans.push_back({.minWidth = signsBefore + FORCED_NOTE_MARGIN});
     // What the syllables of the slice before need of the span that follows it.
-    double lyrics = state.leftMetaXCursor;
+    double lyrics = signsBefore;
     for (const ChordSliceModel* slice : measure.chordSlices) {
-        const double anchor = _locator.getStateByChordSlice(*slice).xAnchor;
-        const LyricReach reach = lyricReach(*slice, _space);
+        const double anchor = locator.getStateByChordSlice(*slice).xAnchor;
+        const LyricReach reach = lyricReach(*slice, staffSpace);
         spans.back().minWidth = std::max(spans.back().minWidth + anchor, lyrics + reach.left);
         spans.push_back(
-            {.duration = spacedLength(*slice), .minWidth = _locator.findViewByChordSlice(*slice)->width() - anchor});
+            {.duration = spacedLength(*slice), .minWidth = locator.findViewByChordSlice(*slice)->width() - anchor});
         lyrics = reach.right + reach.gapAfter;
     }
-    spans.back().minWidth = std::max(spans.back().minWidth + state.rightMetaXCursor + FORCED_NOTE_MARGIN, lyrics);
+    spans.back().minWidth = std::max(spans.back().minWidth + signsAfter + FORCED_NOTE_MARGIN, lyrics);
     return spans;
 }
 

@@ -12,13 +12,17 @@ public:
     using SystemEngraverBase::SystemEngraverBase;
     void render();
 
-    /// Pixels: the least room that the chord slices of a measure take between its signs, as they are drawn.
-    static double leastWidthOfNotes(const MeasureSliceModel& measure, EngravoLocator& locator);
+    /// Pixels: the least room that the chord slices of a measure and their syllables take between its signs, as
+    /// they are drawn.
+    static double leastWidthOfNotes(const MeasureSliceModel& measure, EngravoLocator& locator, double staffSpace);
 
 private:
     void layOut(const MeasureSliceModel& measure, std::vector<Span>& spans, double targetWidth);
     /// The lead-in, then one span from the anchor of each slice.
     std::vector<Span> spansOf(const MeasureSliceModel& measure) const;
+    /// The same for a measure whose signs take the given pixels before and after its notes.
+    static std::vector<Span> leastSpans(const MeasureSliceModel& measure, EngravoLocator& locator, double staffSpace,
+                                        double signsBefore, double signsAfter);
 };
 
 } // namespace velmora::notation

@@ -110,7 +110,9 @@ std::vector<std::vector<MeasureSliceModel*>> LineBreaker::linesOf(SystemModel& s
         } catch (const std::exception&) {
             // The signs that cannot be drawn fail the measure pass, which reports it; here they take no room.
         }
-        return spread * DefinedMeasureWidthLayout::leastWidthOfNotes(measure, _locator) + signsWidth;
+        return spread *
+                   DefinedMeasureWidthLayout::leastWidthOfNotes(measure, _locator, _score.appearance.staffLineSpace) +
+               signsWidth;
     };
     // The measures that fit on a line from `first`, at `spread` times their least room.
     const auto lineFrom = [&](std::size_t first, double room, double spread) {
@@ -135,6 +137,17 @@ std::vector<std::vector<MeasureSliceModel*>> LineBreaker::linesOf(SystemModel& s
         first = end;
     }
     return lines;
+}
+
+void LineBreaker::moveSymbols(const SystemModel& system)
+{
+    // Only the chord slices are drawn before the lines are broken, and each of their symbols names its measure.
+    std::vector<DrawnSymbol>& symbols = _locator.getStateBySystem(system).symbols;
+    const auto moved = std::ranges::stable_partition(
+        symbols, [&](const DrawnSymbol& symbol) { return !symbol.measure || symbol.measure->system == &system; });
+    for (const DrawnSymbol& symbol : moved)
+        _locator.getStateBySystem(*symbol.measure->system).symbols.push_back(symbol);
+    symbols.erase(moved.begin(), moved.end());
 }
 
 double LineBreaker::measureRoom(const SystemLayoutModel& layout) const
@@ -177,6 +190,7 @@ std::vector<SystemModel*> LineBreaker::split(SystemModel& system, std::vector<st
     for (SystemModel* line : split)
         for (MeasureSliceModel* measure : line->measureSlices)
             measure->system = line;
+    moveSymbols(system);
     return split;
 }
 

@@ -25,6 +25,8 @@ private:
     /// Pixels: the room on the line for measures, after the system's margins and braces.
     double measureRoom(const SystemLayoutModel& layout) const;
     std::vector<SystemModel*> split(SystemModel& system, std::vector<std::vector<MeasureSliceModel*>> lines);
+    /// Hands the symbols recorded for checking the layout to the lines that now hold their measures.
+    void moveSymbols(const SystemModel& system);
 
     ScoreModel& _score;
     EngravoLocator& _locator;

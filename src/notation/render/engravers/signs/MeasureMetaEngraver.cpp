@@ -52,8 +52,11 @@ double MeasureMetaEngraver::widthOf(const MeasureSliceModel& measure, bool opens
     const auto node = [&]() -> DisplayNode& { return *scratch; };
     double left = 0;
     double right = 0;
+    const std::size_t recorded = _systemState.symbols.size();
     drawOpening(measure, opensSystem, {node, left});
     drawClosing(measure, next, closesSystem, {node, right});
+    // What was drawn only to be measured is not part of the system.
+    _systemState.symbols.resize(recorded);
     return left + right;
 }
 
