@@ -107,6 +107,92 @@ TEST_F(MixerTest, ThePianoIsInTuneFollowsVelocityAndPedalAndLeavesHeadroom)
     EXPECT_THAT(peakOf(unlimited), testing::AllOf(testing::Gt(0.5), testing::Lt(1)));
 }
 
+/// Two pianos rendered block by block in step, of which one hears a key more than the other, so that the frame on
+/// which that key sounds is the first on which they part.
+class KeyTimingTest : public testing::Test {
+protected:
+    static constexpr std::size_t BLOCK = 128;
+    static constexpr std::uint8_t FIRST_KEY = 60;
+    static constexpr std::uint8_t SECOND_KEY = 67;
+
+    KeyTimingTest()
+    {
+        // The reverb of the second key would still differ after it has died away.
+        for (Mixer* mixer : {&_both, &_first}) {
+            mixer->piano.load(shipped("assets/audio/DODuzur"));
+            mixer->piano.wetLevel.set(0);
+        }
+    }
+
+    /// The moment of a frame of the rendered sound, as a device would give it.
+    static Moment momentOf(std::int64_t frame)
+    {
+        return ORIGIN + std::chrono::round<Moment::duration>(FrameDuration(frame));
+    }
+
+    /// Keys from the input, each with the frame it arrived on.
+    void press(std::int64_t firstFrame, std::int64_t secondFrame)
+    {
+        _first.piano.playFromInput({FIRST_KEY, 100, momentOf(firstFrame)});
+        _both.piano.playFromInput({FIRST_KEY, 100, momentOf(firstFrame)});
+        _both.piano.playFromInput({SECOND_KEY, 100, momentOf(secondFrame)});
+    }
+
+    /// Where the first key starts to sound and where the second does, from the first frame rendered next.
+    std::pair<std::ptrdiff_t, std::ptrdiff_t> onsets(double seconds)
+    {
+        Sound both(framesIn(seconds) / BLOCK * BLOCK), first(both.size());
+        for (std::size_t start = 0; start < both.size(); start += BLOCK, _rendered += BLOCK) {
+            _both.render(std::span(both).subspan(start, BLOCK), momentOf(_rendered));
+            _first.render(std::span(first).subspan(start, BLOCK), momentOf(_rendered));
+        }
+        const auto firstKey = std::ranges::find_if(first, [](Frame frame) { return std::abs(frame.left) > 1e-9; });
+        const auto secondKey =
+            std::ranges::mismatch(both, first, [](Frame a, Frame b) { return std::abs(a.left - b.left) < 1e-9; }).in1;
+        return {firstKey - first.begin(), secondKey - both.begin()};
+    }
+
+    /// Lets both keys go and die away.
+    void silence()
+    {
+        for (Mixer* mixer : {&_both, &_first})
+            for (const std::uint8_t key : {FIRST_KEY, SECOND_KEY})
+                mixer->piano.play({key});
+        onsets(1.5);
+    }
+
+    std::int64_t rendered() const { return _rendered; }
+
+private:
+    static inline const Moment ORIGIN = std::chrono::steady_clock::now();
+
+    Mixer _both, _first;
+    std::int64_t _rendered = 0;
+};
+
+TEST_F(KeyTimingTest, KeysOfTheInputSoundAsManyFramesApartAsTheyArrivedWhateverTheirPhaseInTheBlock)
+{
+    std::optional<std::ptrdiff_t> onsetAtPhase0;
+    for (const auto& [phase, gap] : {std::pair{0, 1}, {1, 63}, {5, 64}, {63, 65}, {64, 128}, {100, 129}, {127, 300}}) {
+        const std::int64_t start = rendered();
+        press(start + BLOCK + phase, start + BLOCK + phase + gap);
+        const auto [first, second] = onsets(0.1);
+        // The first sample of a stroke may be silent, but it is the same number of frames into every stroke.
+        if (!onsetAtPhase0)
+            onsetAtPhase0 = first - static_cast<std::ptrdiff_t>(BLOCK);
+        EXPECT_EQ(first - phase, BLOCK + *onsetAtPhase0) << phase << " " << gap;
+        EXPECT_EQ(second - first, gap) << phase << " " << gap;
+        silence();
+    }
+
+    // A key that would be late sounds at once, and one that is a block ahead waits for it.
+    const std::int64_t start = rendered();
+    press(start - std::int64_t{SAMPLE_RATE}, start + 2 * BLOCK + 3);
+    const auto [late, ahead] = onsets(0.1);
+    EXPECT_EQ(late, *onsetAtPhase0);
+    EXPECT_EQ(ahead, 2 * BLOCK + 3 + *onsetAtPhase0);
+}
+
 TEST_F(MixerTest, EveryPianoSettingIsHeardEvenWhenMadeBeforeLoading)
 {
     mixer.piano.volume.set(0);

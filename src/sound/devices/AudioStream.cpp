@@ -4,7 +4,6 @@ namespace velmora::sound {
 namespace {
 
 using namespace std::chrono_literals;
-using FrameDuration = std::chrono::duration<std::int64_t, std::ratio<1, SAMPLE_RATE>>;
 
 constexpr std::size_t PIECE = 256;
 constexpr auto CLOCK_PAUSE = 4ms;

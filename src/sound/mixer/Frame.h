@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <span>
 
 namespace velmora::sound {
@@ -8,6 +10,9 @@ namespace velmora::sound {
 /// Everything is mixed at this rate. Files and devices of another rate are resampled at the edges, so changing the
 /// device disturbs nothing that is playing.
 inline constexpr int SAMPLE_RATE = 44'100;
+
+/// Frames at the mixer's rate.
+using FrameDuration = std::chrono::duration<std::int64_t, std::ratio<1, SAMPLE_RATE>>;
 
 /// One sample of each side; an array of frames is interleaved stereo.
 struct Frame {

@@ -3,10 +3,14 @@
 #include <readerwriterqueue/readerwriterqueue.h>
 
 #include <bitset>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
 namespace velmora::sound {
+
+/// A moment that every thread reads alike.
+using Moment = std::chrono::steady_clock::time_point;
 
 /// A key going down, or up when the velocity is 0. The sustain pedal counts as one more key.
 struct KeyMessage {
@@ -18,6 +22,8 @@ struct KeyMessage {
 
     std::uint8_t key = 0;
     std::uint8_t velocity = 0;
+    /// When an instrument sent it. None for a key that sounds as soon as it can.
+    std::optional<Moment> arrived;
 };
 
 using KeySet = std::bitset<KeyMessage::PEDAL + 1>;
@@ -34,6 +40,9 @@ public:
         if ((releases || _messages.size_approx() < CAPACITY) && _messages.try_enqueue(message))
             _down[message.key] = message.isDown();
     }
+
+    /// The message that `pop` would take, which stays in the queue.
+    const KeyMessage* peek() const { return _messages.peek(); }
 
     std::optional<KeyMessage> pop()
     {

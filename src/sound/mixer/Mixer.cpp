@@ -14,10 +14,10 @@ float limited(float sample)
 
 } // namespace
 
-bool Mixer::render(std::span<Frame> block)
+bool Mixer::render(std::span<Frame> block, std::optional<Moment> keysFrom)
 {
     std::ranges::fill(block, Frame{});
-    piano.addTo(block);
+    piano.addTo(block, keysFrom);
     tracks.addTo(block);
     metronome.addTo(block);
     const bool countedIn = countIn.addTo(block);

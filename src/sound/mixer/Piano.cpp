@@ -3,6 +3,8 @@
 #include <fluidsynth.h>
 
 #include <array>
+#include <bit>
+#include <limits>
 #include <numbers>
 #include <stdexcept>
 #include <utility>
@@ -10,8 +12,6 @@
 namespace velmora::sound {
 namespace {
 
-/// The synthesizer's own block: it takes notice of keys only between two of them.
-constexpr std::size_t PIECE = 64;
 /// More at once could overrun the synthesizer's internal queue.
 constexpr int MOST_KEYS_PER_PIECE = 16;
 
@@ -35,6 +35,9 @@ std::filesystem::path soundFontIn(const std::filesystem::path& folder)
 
 } // namespace
 
+/// FluidSynth takes keys only between blocks of its own, as long as a piece. So that a key can sound on any frame,
+/// each of its channels is heard that many frames late: a key due on the fifth frame of a piece is struck at the
+/// start of the piece, on the channel that is heard five frames late.
 class Piano::Synth {
 public:
     struct Room {
@@ -45,11 +48,13 @@ public:
         bool operator==(const Room&) const = default;
     };
 
+    /// One piece.
     struct Output {
-        Frame dry(std::size_t i) const { return {dryLeft[i], dryRight[i]}; }
+        Frame dry(std::size_t i) const { return dryFrames[i]; }
         Frame wet(std::size_t i) const { return {wetLeft[i], wetRight[i]}; }
 
-        std::array<float, PIECE> dryLeft{}, dryRight{}, wetLeft{}, wetRight{};
+        std::array<Frame, PIECE> dryFrames{};
+        std::array<float, PIECE> wetLeft{}, wetRight{};
     };
 
     explicit Synth(const std::filesystem::path& soundFont)
@@ -66,20 +71,39 @@ public:
         fluid_settings_setint(_settings.get(), "synth.dynamic-sample-loading", 1);
         fluid_settings_setint(_settings.get(), "synth.lock-memory", 0);
         fluid_settings_setint(_settings.get(), "synth.threadsafe-api", 0);
+        // Channel c sounds in audio group c, out of its own pair of buffers.
+        for (const char* setting : {"synth.midi-channels", "synth.audio-groups", "synth.audio-channels"})
+            fluid_settings_setint(_settings.get(), setting, CHANNELS);
         _synth.reset(new_fluid_synth(_settings.get()));
 
         const int font = _synth ? fluid_synth_sfload(_synth.get(), soundFont.c_str(), 0) : FLUID_FAILED;
-        if (font == FLUID_FAILED || fluid_synth_program_select(_synth.get(), CHANNEL, font, 0, 0) == FLUID_FAILED)
+        if (font == FLUID_FAILED)
             throw std::runtime_error("Cannot load a piano from " + soundFont.string());
-        fluid_synth_set_gen(_synth.get(), CHANNEL, GEN_REVERBSEND, FULL_SEND);
+        for (int channel = 0; channel < CHANNELS; ++channel) {
+            if (fluid_synth_program_select(_synth.get(), channel, font, 0, 0) == FLUID_FAILED)
+                throw std::runtime_error("Cannot load a piano from " + soundFont.string());
+            fluid_synth_set_gen(_synth.get(), channel, GEN_REVERBSEND, FULL_SEND);
+        }
+        for (std::size_t buffer = 0; buffer < _groups.size(); ++buffer)
+            _groupBuffers[buffer] = _groups[buffer].data();
     }
 
-    void play(KeyMessage message)
+    /// `lateness` in frames, less than a piece.
+    void play(KeyMessage message, std::size_t lateness)
     {
-        if (message.key == KeyMessage::PEDAL)
-            fluid_synth_cc(_synth.get(), CHANNEL, SUSTAIN_CONTROLLER, message.velocity);
-        else
-            fluid_synth_noteon(_synth.get(), CHANNEL, message.key, message.velocity);
+        if (message.key == KeyMessage::PEDAL) {
+            for (int channel = 0; channel < CHANNELS; ++channel)
+                fluid_synth_cc(_synth.get(), channel, SUSTAIN_CONTROLLER, message.velocity);
+            return;
+        }
+        // One key lets go of all its strokes, as it would on a single channel.
+        for (auto channels = std::exchange(_struck[message.key], 0); channels != 0; channels &= channels - 1)
+            fluid_synth_noteoff(_synth.get(), std::countr_zero(channels), message.key);
+        if (message.isDown()) {
+            const auto channel = static_cast<int>(lateness);
+            fluid_synth_noteon(_synth.get(), channel, message.key, message.velocity);
+            _struck[message.key] = Channels{1} << channel;
+        }
     }
 
     void setRoom(Room room)
@@ -91,17 +115,30 @@ public:
         fluid_synth_set_reverb_group_width(_synth.get(), ALL_GROUPS, room.width);
     }
 
-    Output render(std::size_t frames)
+    /// The next piece, with the late part of the earlier ones.
+    Output render()
     {
         Output output;
-        std::array dry{output.dryLeft.data(), output.dryRight.data()};
         std::array wet{output.wetLeft.data(), output.wetRight.data()};
-        fluid_synth_process(_synth.get(), static_cast<int>(frames), wet.size(), wet.data(), dry.size(), dry.data());
+        for (auto& buffer : _groups)
+            buffer.fill(0);
+        fluid_synth_process(_synth.get(), PIECE, wet.size(), wet.data(), std::ssize(_groupBuffers),
+                            _groupBuffers.data());
+        for (std::size_t channel = 0; channel < CHANNELS; ++channel)
+            for (std::size_t i = 0; i < PIECE; ++i)
+                _heard[channel + i] += {_groups[2 * channel][i], _groups[2 * channel + 1][i]};
+        std::copy_n(_heard.begin(), PIECE, output.dryFrames.begin());
+        std::copy(_heard.begin() + PIECE, _heard.end(), _heard.begin());
+        std::fill(_heard.end() - PIECE, _heard.end(), Frame{});
         return output;
     }
 
 private:
-    static constexpr int CHANNEL = 0;
+    /// One for each frame of lateness.
+    static constexpr int CHANNELS = PIECE;
+    using Channels = std::uint64_t;
+    static_assert(CHANNELS <= std::numeric_limits<Channels>::digits);
+
     static constexpr int SUSTAIN_CONTROLLER = 64;
     static constexpr int ALL_GROUPS = -1;
     /// In tenths of a percent.
@@ -110,6 +147,13 @@ private:
     std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> _settings{nullptr, delete_fluid_settings};
     std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)> _synth{nullptr, delete_fluid_synth};
     Room _room;
+    /// For each key, the channels it was struck on since it was last let go.
+    std::array<Channels, KeyMessage::HIGHEST_NOTE + 1> _struck{};
+    /// Left and right of each channel, for one piece.
+    std::array<std::array<float, PIECE>, 2 * CHANNELS> _groups{};
+    std::array<float*, 2 * CHANNELS> _groupBuffers{};
+    /// What is heard from the piece now rendered on, and the late ends of the channels after it.
+    std::array<Frame, 2 * PIECE> _heard{};
 };
 
 Piano::Piano() = default;
@@ -120,42 +164,68 @@ void Piano::load(const std::filesystem::path& folder)
     _synth.offer(std::make_unique<Synth>(soundFontIn(folder)));
 }
 
-void Piano::addTo(std::span<Frame> block)
+void Piano::addTo(std::span<Frame> block, std::optional<Moment> keysFrom)
 {
     Synth* synth = _synth.current().get();
-    forEachPiece(block, PIECE, [&](std::span<Frame> piece) {
-        takeKeys(synth);
-        if (synth)
-            addPiece(*synth, piece);
-    });
+    _blockStart = _pieceStart + static_cast<Position>(_served);
+    _keysFrom = keysFrom;
+    while (!block.empty()) {
+        if (_served == PIECE)
+            renderPiece(synth);
+        const std::size_t served = mix(block, std::span(_piece).subspan(_served), 1);
+        _served += served;
+        block = block.subspan(served);
+    }
 }
 
-void Piano::takeKeys(Synth* synth)
+void Piano::renderPiece(Synth* synth)
 {
+    _pieceStart += PIECE;
+    _served = 0;
     for (KeyQueue* keys : {&_inputKeys, &_applicationKeys})
-        for (int taken = 0; taken < MOST_KEYS_PER_PIECE; ++taken) {
-            const auto message = keys->pop();
-            if (!message)
-                break;
-            if (synth)
-                synth->play(*message);
-        }
+        takeKeys(synth, *keys);
+    if (synth)
+        addPiece(*synth);
+    else
+        _piece.fill({});
 }
 
-void Piano::addPiece(Synth& synth, std::span<Frame> piece)
+void Piano::takeKeys(Synth* synth, KeyQueue& keys)
+{
+    for (int taken = 0; taken < MOST_KEYS_PER_PIECE; ++taken) {
+        const KeyMessage* message = keys.peek();
+        if (!message)
+            return;
+        const Position offset = offsetOf(*message).value_or(0);
+        if (offset >= Position{PIECE})
+            return;
+        if (synth)
+            synth->play(*message, static_cast<std::size_t>(std::max<Position>(offset, 0)));
+        keys.pop();
+    }
+}
+
+std::optional<Piano::Position> Piano::offsetOf(const KeyMessage& message) const
+{
+    if (!message.arrived || !_keysFrom)
+        return std::nullopt;
+    return _blockStart + std::chrono::round<FrameDuration>(*message.arrived - *_keysFrom).count() - _pieceStart;
+}
+
+void Piano::addPiece(Synth& synth)
 {
     synth.setRoom({roomSize.value(), damping.value(), width.value()});
-    const Synth::Output output = synth.render(piece.size());
+    const Synth::Output output = synth.render();
 
     const float dryGain = volume.value() * dryLevel.value() * DRY_GAIN;
     const float wetGain = volume.value() * wetLevel.value() * WET_GAIN;
     const float trebleGain = std::exp2((brightness.value() - 0.5F) * TREBLE_DOUBLINGS);
     // Keeps the filter from decaying into denormal numbers, which are slow.
     constexpr Frame FLOOR{1e-20F, 1e-20F};
-    for (std::size_t i = 0; i < piece.size(); ++i) {
+    for (std::size_t i = 0; i < PIECE; ++i) {
         const Frame whole = output.dry(i) * dryGain + output.wet(i) * wetGain + FLOOR;
         _bass += (whole - _bass) * BASS_SMOOTHING;
-        piece[i] += _bass + (whole - _bass) * trebleGain;
+        _piece[i] = _bass + (whole - _bass) * trebleGain;
     }
 }
 
