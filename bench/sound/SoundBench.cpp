@@ -3,12 +3,14 @@
 #include "sound/SoundEngine.h"
 #include "sound/mixer/Mixer.h"
 #include "tests/sound/JackServer.h"
-#include "tests/sound/OutputProbe.h"
 #include "tests/sound/Signals.h"
-#include "tests/sound/VirtualKeyboard.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+
+#include <jack/jack.h>
+#include <jack/midiport.h>
+#include <readerwriterqueue/readerwriterqueue.h>
 
 namespace {
 
@@ -65,10 +67,134 @@ void measureLoad()
     bench::report("Decoding the ten tracks on the worker, share of a core", 100 * decoding / 5000, "%");
 }
 
+/// A client of the running JACK server, made to measure in its frames.
+class JackClient {
+public:
+    explicit JackClient(const char* name)
+        : _client(jack_client_open(name, JackNoStartServer, nullptr), jack_client_close)
+    {
+        if (!_client)
+            throw std::runtime_error("No JACK server");
+    }
+
+    jack_client_t* get() const { return _client.get(); }
+    /// The server's frame clock now.
+    std::int64_t now() const { return jack_frame_time(get()); }
+
+    void start(JackProcessCallback process, void* self) const
+    {
+        if (jack_set_process_callback(get(), process, self) != 0 || jack_activate(get()) != 0)
+            throw std::runtime_error("The JACK client does not start");
+    }
+
+private:
+    std::unique_ptr<jack_client_t, decltype(&jack_client_close)> _client;
+};
+
+/// A keyboard that, as a hardware one does through the server, passes each message on one cycle after the frame it
+/// was sent on, at the same place in the cycle.
+class TimedKeyboard {
+public:
+    TimedKeyboard()
+        : _port(jack_port_register(_jack.get(), "keys", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0)),
+          _cycle(jack_get_buffer_size(_jack.get()))
+    {
+        _jack.start(process, this);
+    }
+
+    /// Tells the frame on which the message was sent.
+    std::int64_t send(int status, int note, int velocity)
+    {
+        const Message message{_jack.now(),
+                              {static_cast<jack_midi_data_t>(status), static_cast<jack_midi_data_t>(note),
+                               static_cast<jack_midi_data_t>(velocity)}};
+        _messages.enqueue(message);
+        return message.sent;
+    }
+
+private:
+    struct Message {
+        std::int64_t sent = 0;
+        std::array<jack_midi_data_t, 3> bytes{};
+    };
+
+    static int process(jack_nframes_t frames, void* self)
+    {
+        auto& keyboard = *static_cast<TimedKeyboard*>(self);
+        void* const buffer = jack_port_get_buffer(keyboard._port, frames);
+        jack_midi_clear_buffer(buffer);
+        const std::int64_t cycleStart = jack_last_frame_time(keyboard._jack.get());
+        while (const Message* message = keyboard._messages.peek()) {
+            const std::int64_t offset = std::max<std::int64_t>(message->sent + keyboard._cycle - cycleStart, 0);
+            if (offset >= frames)
+                break;
+            jack_midi_event_write(buffer, static_cast<jack_nframes_t>(offset), message->bytes.data(),
+                                  message->bytes.size());
+            keyboard._messages.pop();
+        }
+        return 0;
+    }
+
+    JackClient _jack{"Keyboard"};
+    jack_port_t* const _port;
+    const std::int64_t _cycle;
+    moodycamel::ReaderWriterQueue<Message> _messages{64};
+};
+
+/// Listens to the left channel of the engine's output, and tells the frame on which a sound starts.
+class FrameProbe {
+public:
+    FrameProbe() : _port(jack_port_register(_jack.get(), "in", JACK_DEFAULT_AUDIO_TYPE, JackPortIsInput, 0))
+    {
+        _jack.start(process, this);
+        const std::unique_ptr<const char*, decltype(&jack_free)> outputs(
+            jack_get_ports(_jack.get(), "^Velmora:", JACK_DEFAULT_AUDIO_TYPE, JackPortIsOutput), jack_free);
+        if (!outputs || !*outputs || jack_connect(_jack.get(), *outputs.get(), jack_port_name(_port)) != 0)
+            throw std::runtime_error("The engine is not playing through JACK");
+    }
+
+    std::int64_t now() const { return _jack.now(); }
+    float level() const { return _level; }
+
+    /// The next frame louder than `threshold`, once it has come.
+    void listen(float threshold)
+    {
+        _onset = -1;
+        _threshold = threshold;
+    }
+    std::optional<std::int64_t> onset() const
+    {
+        const std::int64_t onset = _onset;
+        return onset >= 0 ? std::optional(onset) : std::nullopt;
+    }
+
+private:
+    static int process(jack_nframes_t frames, void* self)
+    {
+        auto& probe = *static_cast<FrameProbe*>(self);
+        const auto* samples = static_cast<const float*>(jack_port_get_buffer(probe._port, frames));
+        const std::int64_t cycleStart = jack_last_frame_time(probe._jack.get());
+        float peak = 0;
+        for (jack_nframes_t i = 0; i < frames; ++i) {
+            peak = std::max(peak, std::abs(samples[i]));
+            if (probe._onset < 0 && std::abs(samples[i]) > probe._threshold)
+                probe._onset = cycleStart + i;
+        }
+        probe._level = peak;
+        return 0;
+    }
+
+    JackClient _jack{"Probe"};
+    jack_port_t* const _port;
+    std::atomic<float> _level = 0;
+    std::atomic<float> _threshold = std::numeric_limits<float>::infinity();
+    std::atomic<std::int64_t> _onset = -1;
+};
+
 void measureLatency()
 {
     const JackServer server(SAMPLE_RATE, BLOCK_FRAMES);
-    VirtualKeyboard keyboard;
+    TimedKeyboard keyboard;
     const auto engine = startSoundEngine([] {});
     const auto call = [&](const char* operation, const std::vector<NativeValue>& arguments) {
         engine->call(operation, arguments);
@@ -80,22 +206,26 @@ void measureLatency()
     waitUntil([&] { return engine->takeStatus().value_or(NativeStatus()).level == "The piano is ready"; });
 
     constexpr float THRESHOLD = 1e-4F;
-    const OutputProbe output;
+    FrameProbe output;
     std::vector<double> delays(60);
     for (std::size_t stroke = 0; stroke < delays.size(); ++stroke) {
         // Strikes at every phase of the server's cycle.
         std::this_thread::sleep_for(50ms + stroke * 370us);
-        delays[stroke] = bench::millisOf([&] {
-            keyboard.press(72);
-            waitUntil([&] { return output.level() > THRESHOLD; });
-        });
-        keyboard.release(72);
+        output.listen(THRESHOLD);
+        const std::int64_t sent = keyboard.send(0x90, 72, 100);
+        waitUntil([&] { return output.onset().has_value(); });
+        delays[stroke] = 1000.0 * static_cast<double>(*output.onset() - sent) / SAMPLE_RATE;
+        keyboard.send(0x80, 72, 64);
         waitUntil([&] { return output.level() < THRESHOLD / 4; });
     }
-    bench::reportAtMost("MIDI message to first sample, median", bench::percentile(delays, 0.5), 10, "ms");
-    bench::report("MIDI message to first sample, fastest", bench::percentile(delays, 0), "ms");
-    bench::report("MIDI message to first sample, 95 %", bench::percentile(delays, 0.95), "ms");
-    bench::report("MIDI message to first sample, slowest", bench::percentile(delays, 1), "ms");
+    const double fastest = bench::percentile(delays, 0);
+    const double slowest = bench::percentile(delays, 1);
+    const std::string name = "MIDI message to first sample, in the server's frames, ";
+    bench::reportAtMost(name + "median", bench::percentile(delays, 0.5), 9, "ms");
+    bench::report(name + "fastest", fastest, "ms");
+    bench::report(name + "95 %", bench::percentile(delays, 0.95), "ms");
+    bench::report(name + "slowest", slowest, "ms");
+    bench::reportAtMost(name + "slowest less fastest", slowest - fastest, 1, "ms");
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "sound/devices/AudioStream.h"
 
+#include "sound/mixer/Piano.h"
+
 namespace velmora::sound {
 namespace {
 
@@ -12,13 +14,15 @@ constexpr auto WATCH_PAUSE = 500ms;
 constexpr std::size_t RUNAWAY_SECONDS = 4;
 /// After the computer has slept, the clock does not make up for the time.
 constexpr auto LONGEST_CATCH_UP = 1s;
+/// Covers the way from the MIDI thread's clock to the queue, and how the device's steady pace is guessed.
+constexpr auto KEY_MARGIN = 500us;
 
 } // namespace
 
 AudioStream::AudioStream(Setup setup, Render render, Log log)
     : _setup(std::move(setup)), _render(std::move(render)), _log(std::move(log)),
       _resampler(SAMPLE_RATE, _setup.deviceRate(), [this](std::span<Frame> block) {
-          renderAlone(block);
+          renderForDevice(block);
           return block.size();
       })
 {
@@ -106,6 +110,10 @@ void AudioStream::serveDevice(float* output, unsigned frames)
     // Asking RtAudio to abort a dead stream makes it throw on this thread, so the stream is only slowed down.
     if (_hasRunAway)
         std::this_thread::sleep_for(CLOCK_PAUSE);
+    if (frames > _largestAsk)
+        _keyDelay = keyDelay(_largestAsk = frames);
+    const auto heardNext = _renderedForDevice - std::llround(_resampler.sourceFramesAhead());
+    _clock.observe(std::chrono::steady_clock::now(), heardNext);
     fill({output, frames * channelCount()});
 }
 
@@ -127,14 +135,35 @@ void AudioStream::fill(std::span<float> interleaved)
     }
 }
 
-void AudioStream::renderAlone(std::span<Frame> block)
+void AudioStream::renderForDevice(std::span<Frame> block)
+{
+    const std::optional<Moment> heard = _clock.momentOf(_renderedForDevice);
+    renderAlone(block, heard ? std::optional(*heard - _keyDelay) : std::nullopt);
+    _renderedForDevice += std::ssize(block);
+}
+
+Moment::duration AudioStream::keyDelay(unsigned deviceFrames) const
+{
+    // The device asks for a block at a time, and the mixer may render ahead of what it asked for: the resampler up
+    // to its fill, the piano up to a piece when blocks do not fall on its pieces.
+    const unsigned deviceRate = _setup.deviceRate();
+    const auto blockFrames = (std::int64_t{deviceFrames} * SAMPLE_RATE + deviceRate - 1) / deviceRate;
+    std::int64_t ahead = 0;
+    if (deviceRate != SAMPLE_RATE)
+        ahead = Resampler::MOST_AHEAD;
+    else if (deviceFrames % Piano::PIECE != 0)
+        ahead = Piano::PIECE;
+    return std::chrono::round<Moment::duration>(FrameDuration(blockFrames + ahead)) + KEY_MARGIN;
+}
+
+void AudioStream::renderAlone(std::span<Frame> block, std::optional<Moment> keysFrom)
 {
     // Device and clock can meet for a moment when one takes over from the other.
     if (_isRendering.test_and_set(std::memory_order_acquire)) {
         std::ranges::fill(block, Frame{});
         return;
     }
-    _render(block);
+    _render(block, keysFrom);
     _isRendering.clear(std::memory_order_release);
 }
 
@@ -160,7 +189,7 @@ void AudioStream::keepTime()
     std::array<Frame, PIECE> unheard;
     _renderedUntil = std::max<Time>(_renderedUntil, now - LONGEST_CATCH_UP);
     for (; _renderedUntil + PIECE_TIME <= now; _renderedUntil += PIECE_TIME)
-        renderAlone(unheard);
+        renderAlone(unheard, std::nullopt);
 }
 
 } // namespace velmora::sound

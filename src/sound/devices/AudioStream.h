@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sound/devices/AudioDevice.h"
+#include "sound/devices/FrameClock.h"
 #include "sound/devices/Log.h"
 #include "sound/devices/SoundServer.h"
 #include "sound/devices/Ticker.h"
@@ -15,7 +16,9 @@ namespace velmora::sound {
 /// by the clock. The calls may come from different threads, but never overlap.
 class AudioStream {
 public:
-    using Render = std::function<void(std::span<Frame>)>;
+    /// The moment is that of the keys that are to sound on the block's first frame, so that every key is heard one
+    /// fixed delay after it arrived: the least that lets each be on time. None while no device plays.
+    using Render = std::function<void(std::span<Frame>, std::optional<Moment>)>;
 
     struct Setup {
         unsigned deviceRate() const { return device.rateFor(rate); }
@@ -44,7 +47,10 @@ private:
     void serveDevice(float* output, unsigned frames);
     unsigned channelCount() const { return std::max(_setup.leftChannel, _setup.rightChannel) + 1; }
     void fill(std::span<float> interleaved);
-    void renderAlone(std::span<Frame> block);
+    void renderForDevice(std::span<Frame> block);
+    void renderAlone(std::span<Frame> block, std::optional<Moment> keysFrom);
+    /// From a key's arrival to the frame that it starts on, when the device asks for up to `deviceFrames` at once.
+    Moment::duration keyDelay(unsigned deviceFrames) const;
     void watchDevice();
     void keepTime();
 
@@ -58,6 +64,11 @@ private:
     /// How far the clock has rendered. Belongs to `_timekeeper` while there is one.
     Time _renderedUntil = std::chrono::steady_clock::now();
     Resampler _resampler;
+    /// Audio thread, for the device.
+    FrameClock _clock;
+    std::int64_t _renderedForDevice = 0;
+    unsigned _largestAsk = 0;
+    Moment::duration _keyDelay{};
     ServerClient<Device> _device;
     std::optional<Ticker> _timekeeper;
     std::optional<Ticker> _watchdog;

@@ -34,13 +34,9 @@ unsigned numberOf(const MidiPort& port, RtMidiIn& client)
     throw std::runtime_error("The MIDI input " + port.name + " has gone");
 }
 
-ServerClient<RtMidiIn> openPort(const MidiPort& port, const Log& log)
+template <typename Client, typename Open>
+ServerClient<Client> openPort(const MidiPort& port, const Log& log, Open open)
 {
-    auto open = [port] {
-        auto client = makeMidiClient<RtMidiIn>(port.api, "Velmora input");
-        client->openPort(numberOf(port, *client), "keyboard");
-        return client;
-    };
     if (auto opened = SoundServer::callOn(serverOf(port.api), log, std::move(open)))
         return std::move(*opened);
     throw std::runtime_error("The MIDI input " + port.name + " does not answer");
@@ -53,6 +49,8 @@ MidiInput::~MidiInput()
     // Closing may be left to another thread, which must not reach this input.
     if (_client)
         _client->cancelCallback();
+    if (_jackClient)
+        _jackClient->disconnect();
 }
 
 const std::vector<MidiPort>& MidiInput::refresh(bool jackRuns)
@@ -69,28 +67,55 @@ void MidiInput::select(std::size_t index)
     if (port == _selected)
         return;
     close();
-    ServerClient<RtMidiIn> client = openPort(port, _log);
-    client->setCallback(
-        [](double, std::vector<unsigned char>* bytes, void* self) { static_cast<MidiInput*>(self)->receive(*bytes); },
-        this);
-    _client = std::move(client);
+    listenTo(port);
     _selected = port;
+}
+
+void MidiInput::listenTo(const MidiPort& port)
+{
+    if (port.api == RtMidi::UNIX_JACK) {
+        auto open = [port] {
+            return ServerClient<JackMidiInput>(new JackMidiInput(port.address), {serverOf(port.api)});
+        };
+        _jackClient = openPort<JackMidiInput>(port, _log, std::move(open));
+        _jackClient->connect([](void* self, std::span<const unsigned char> bytes,
+                                Moment arrived) { static_cast<MidiInput*>(self)->receive(bytes, arrived); },
+                             this);
+        return;
+    }
+    auto open = [port] {
+        auto client = makeMidiClient<RtMidiIn>(port.api, "Velmora input");
+        client->openPort(numberOf(port, *client), "keyboard");
+        return client;
+    };
+    _client = openPort<RtMidiIn>(port, _log, std::move(open));
+    // The driver's thread reads each message as it comes.
+    _client->setCallback(
+        [](double, std::vector<unsigned char>* bytes, void* self) {
+            static_cast<MidiInput*>(self)->receive(*bytes, std::chrono::steady_clock::now());
+        },
+        this);
 }
 
 void MidiInput::close()
 {
     if (_client)
         _client->cancelCallback();
+    if (_jackClient)
+        _jackClient->disconnect();
     _client.reset();
+    _jackClient.reset();
     _selected.reset();
     for (std::uint8_t key = 0; key < _down.size(); ++key)
         if (_down[key])
             report({key});
 }
 
-void MidiInput::receive(std::span<const unsigned char> bytes)
+void MidiInput::receive(std::span<const unsigned char> bytes, Moment arrived)
 {
-    const auto message = keyMessageIn(bytes);
+    auto message = keyMessageIn(bytes);
+    if (message)
+        message->arrived = arrived;
     // A pedal sends a stream of values on its way down and up.
     if (message && (message->key != KeyMessage::PEDAL || message->isDown() != _down[KeyMessage::PEDAL]))
         report(*message);

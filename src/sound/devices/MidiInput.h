@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sound/devices/JackMidiInput.h"
 #include "sound/devices/MidiPorts.h"
 #include "sound/mixer/KeyQueue.h"
 
@@ -8,10 +9,11 @@
 
 namespace velmora::sound {
 
-/// The keys and the sustain pedal of one MIDI input, on any channel.
+/// The keys and the sustain pedal of one MIDI input, on any channel, each with the moment it arrived.
 class MidiInput {
 public:
-    /// Called on the driver's thread, or by `refresh` and `select` once that has ended; never by two at once.
+    /// Called on the driver's thread, or by `refresh` and `select` once that has ended; never by two at once. Keys
+    /// let go because their input has gone carry no moment.
     using Listener = std::function<void(KeyMessage)>;
 
     MidiInput(Listener listener, const Log& log) : _listener(std::move(listener)), _ports(log), _log(log) {}
@@ -29,7 +31,8 @@ public:
 
 private:
     void close();
-    void receive(std::span<const unsigned char> bytes);
+    void listenTo(const MidiPort& port);
+    void receive(std::span<const unsigned char> bytes, Moment arrived);
     void report(KeyMessage message);
 
     const Listener _listener;
@@ -38,6 +41,8 @@ private:
     KeySet _down;
     std::optional<MidiPort> _selected;
     ServerClient<RtMidiIn> _client;
+    /// For a port of JACK, in place of `_client`.
+    ServerClient<JackMidiInput> _jackClient;
 };
 
 } // namespace velmora::sound

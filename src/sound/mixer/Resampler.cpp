@@ -19,14 +19,18 @@ std::size_t Resampler::read(std::span<Frame> frames)
 {
     if (!_converter)
         return _source(frames);
-    return std::max(0L, src_callback_read(_converter.get(), _ratio, std::ssize(frames), samplesOf(frames)));
+    const auto read = std::max(0L, src_callback_read(_converter.get(), _ratio, std::ssize(frames), samplesOf(frames)));
+    _targetFrames += read;
+    return static_cast<std::size_t>(read);
 }
 
 long Resampler::supply(void* self, float** samples)
 {
     auto& resampler = *static_cast<Resampler*>(self);
     *samples = samplesOf(resampler._input);
-    return static_cast<long>(resampler._source(resampler._input));
+    const std::size_t supplied = resampler._source(resampler._input);
+    resampler._sourceFrames += static_cast<std::int64_t>(supplied);
+    return static_cast<long>(supplied);
 }
 
 } // namespace velmora::sound
