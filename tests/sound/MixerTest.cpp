@@ -186,11 +186,19 @@ TEST_F(KeyTimingTest, KeysOfTheInputSoundAsManyFramesApartAsTheyArrivedWhateverT
     }
 
     // A key that would be late sounds at once, and one that is a block ahead waits for it.
-    const std::int64_t start = rendered();
+    std::int64_t start = rendered();
     press(start - std::int64_t{SAMPLE_RATE}, start + 2 * BLOCK + 3);
     const auto [late, ahead] = onsets(0.1);
     EXPECT_EQ(late, *onsetAtPhase0);
     EXPECT_EQ(ahead, 2 * BLOCK + 3 + *onsetAtPhase0);
+    silence();
+
+    // A moment from a clock gone wrong holds back no key.
+    start = rendered();
+    press(start + 60 * std::int64_t{SAMPLE_RATE}, start + BLOCK + 7);
+    const auto [wrong, next] = onsets(0.1);
+    EXPECT_EQ(wrong, *onsetAtPhase0);
+    EXPECT_EQ(next, BLOCK + 7 + *onsetAtPhase0);
 }
 
 TEST_F(MixerTest, EveryPianoSettingIsHeardEvenWhenMadeBeforeLoading)

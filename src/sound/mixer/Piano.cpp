@@ -14,6 +14,8 @@ namespace {
 
 /// More at once could overrun the synthesizer's internal queue.
 constexpr int MOST_KEYS_PER_PIECE = 16;
+/// Far more than any device delays a key.
+constexpr std::int64_t MOST_FRAMES_AHEAD = SAMPLE_RATE;
 
 // At the default levels ten notes struck with full force stay just below full scale.
 constexpr float DRY_GAIN = 1.0F;
@@ -196,11 +198,14 @@ void Piano::takeKeys(Synth* synth, KeyQueue& keys)
         const KeyMessage* message = keys.peek();
         if (!message)
             return;
+        // A key that would be late sounds at once, and so does one whose moment lies so far ahead that its clock
+        // must have gone wrong, rather than hold back the keys after it.
         const Position offset = offsetOf(*message).value_or(0);
-        if (offset >= Position{PIECE})
+        const bool isDueAhead = offset >= 0 && offset < MOST_FRAMES_AHEAD;
+        if (isDueAhead && offset >= Position{PIECE})
             return;
         if (synth)
-            synth->play(*message, static_cast<std::size_t>(std::max<Position>(offset, 0)));
+            synth->play(*message, isDueAhead ? static_cast<std::size_t>(offset) : 0);
         keys.pop();
     }
 }
