@@ -86,6 +86,8 @@ public:
         if (jack_set_process_callback(get(), process, self) != 0 || jack_activate(get()) != 0)
             throw std::runtime_error("The JACK client does not start");
     }
+    /// For an owner whose process callback must not outlive it.
+    void stop() const { jack_deactivate(get()); }
 
 private:
     std::unique_ptr<jack_client_t, decltype(&jack_client_close)> _client;
@@ -101,6 +103,10 @@ public:
     {
         _jack.start(process, this);
     }
+    ~TimedKeyboard() { _jack.stop(); }
+
+    TimedKeyboard(const TimedKeyboard&) = delete;
+    TimedKeyboard& operator=(const TimedKeyboard&) = delete;
 
     /// Tells the frame on which the message was sent.
     std::int64_t send(int status, int note, int velocity)
@@ -152,6 +158,10 @@ public:
         if (!outputs || !*outputs || jack_connect(_jack.get(), *outputs.get(), jack_port_name(_port)) != 0)
             throw std::runtime_error("The engine is not playing through JACK");
     }
+    ~FrameProbe() { _jack.stop(); }
+
+    FrameProbe(const FrameProbe&) = delete;
+    FrameProbe& operator=(const FrameProbe&) = delete;
 
     std::int64_t now() const { return _jack.now(); }
     float level() const { return _level; }

@@ -34,7 +34,6 @@ public:
 private:
     static int process(jack_nframes_t frames, void* self);
 
-    std::unique_ptr<jack_client_t, decltype(&jack_client_close)> _client{nullptr, jack_client_close};
     jack_port_t* _port = nullptr;
     std::atomic<Receive> _receive = nullptr;
     std::atomic<void*> _listener = nullptr;
@@ -44,6 +43,8 @@ private:
     /// The server counts frames in 32 bits, which wrap round within a day.
     std::int64_t _cycleStart = 0;
     jack_nframes_t _lastCycleStart = 0;
+    /// Last, so that the server's thread has left before the rest goes.
+    std::unique_ptr<jack_client_t, decltype(&jack_client_close)> _client{nullptr, jack_client_close};
 };
 
 } // namespace velmora::sound
