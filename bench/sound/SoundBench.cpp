@@ -118,6 +118,9 @@ public:
         return message.sent;
     }
 
+    /// How many messages the server passed on later than they were sent.
+    int late() const { return _late; }
+
 private:
     struct Message {
         std::int64_t sent = 0;
@@ -131,9 +134,13 @@ private:
         jack_midi_clear_buffer(buffer);
         const std::int64_t cycleStart = jack_last_frame_time(keyboard._jack.get());
         while (const Message* message = keyboard._messages.peek()) {
-            const std::int64_t offset = std::max<std::int64_t>(message->sent + keyboard._cycle - cycleStart, 0);
-            if (offset >= frames)
+            const std::int64_t due = message->sent + keyboard._cycle - cycleStart;
+            if (due >= frames)
                 break;
+            // A server that runs behind its clock passes the message on later than the keyboard sent it.
+            if (due < 0)
+                ++keyboard._late;
+            const std::int64_t offset = std::max<std::int64_t>(due, 0);
             jack_midi_event_write(buffer, static_cast<jack_nframes_t>(offset), message->bytes.data(),
                                   message->bytes.size());
             keyboard._messages.pop();
@@ -145,6 +152,7 @@ private:
     jack_port_t* const _port;
     const std::int64_t _cycle;
     moodycamel::ReaderWriterQueue<Message> _messages{64};
+    std::atomic<int> _late = 0;
 };
 
 /// Listens to the left channel of the engine's output, and tells the frame on which a sound starts.
@@ -236,6 +244,8 @@ void measureLatency()
     bench::report(name + "95 %", bench::percentile(delays, 0.95), "ms");
     bench::report(name + "slowest", slowest, "ms");
     bench::reportAtMost(name + "slowest less fastest", slowest - fastest, 1, "ms");
+    bench::report("Messages that the server passed on late, of " + std::to_string(2 * delays.size()), keyboard.late(),
+                  "");
 }
 
 } // namespace
