@@ -47,15 +47,24 @@ function(velmora_layer name)
 endfunction()
 
 # One test program of everything under the current folder, labelled with the folder's path; arguments are its libraries.
+# The tests that match the filter after JACK start JACK servers, whose clients of one name clash as they open, so they
+# take turns.
 function(velmora_tests)
+    cmake_parse_arguments(arg "" "JACK" "" ${ARGN})
     cmake_path(RELATIVE_PATH CMAKE_CURRENT_SOURCE_DIR BASE_DIRECTORY ${PROJECT_SOURCE_DIR}/tests OUTPUT_VARIABLE label)
     string(REPLACE "/" "_" name "${label}_tests")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
     add_executable(${name} ${sources})
-    target_link_libraries(${name} PRIVATE test_support ${ARGN})
+    target_link_libraries(${name} PRIVATE test_support ${arg_UNPARSED_ARGUMENTS})
     target_precompile_headers(${name} REUSE_FROM test_headers)
     add_dependencies(${name} shared_files)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES LABELS ${label})
+    set(discovery DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+    if(arg_JACK)
+        gtest_discover_tests(${name} ${discovery} TEST_FILTER ${arg_JACK} PROPERTIES LABELS ${label} RESOURCE_LOCK jack)
+        gtest_discover_tests(${name} ${discovery} TEST_FILTER -${arg_JACK} PROPERTIES LABELS ${label})
+    else()
+        gtest_discover_tests(${name} ${discovery} PROPERTIES LABELS ${label})
+    endif()
 endfunction()
 
 # The program `<folder>-bench` of everything in the current folder; arguments are its libraries.

@@ -1,8 +1,7 @@
 #pragma once
 
 #include <fcntl.h>
-#include <rtaudio/RtAudio.h>
-#include <sys/file.h>
+#include <jack/jack.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,14 +15,18 @@
 
 namespace velmora {
 
-/// A private JACK server with no sound card. While it lives, it is the default sound system of this process and of
-/// the programs that this process starts.
+/// A private JACK server with no sound card, named after this process so that no other run on the machine meets it.
+/// While it lives, it is the default sound system of this process and of the programs that this process starts.
+///
+/// A client's socket is named after the client and the user, not the server, and it lives while the client opens.
+/// So clients of one name that open at the same moment on two servers of one user clash: the tests that start a
+/// server take turns within a run (`RESOURCE_LOCK jack`), and this server's own probe bears a name of its own.
 class JackServer {
 public:
     explicit JackServer(int rate = 44'100, int blockFrames = 128)
         : _rate(std::to_string(rate)), _blockFrames(std::to_string(blockFrames))
     {
-        setenv("JACK_DEFAULT_SERVER", NAME, 1);
+        setenv("JACK_DEFAULT_SERVER", _name.c_str(), 1);
         setenv("JACK_NO_AUDIO_RESERVATION", "1", 1);
         setenv("PULSE_SERVER", "unix:/nonexistent", 1);
         start();
@@ -36,7 +39,6 @@ public:
     {
         stop();
         unsetenv("JACK_DEFAULT_SERVER");
-        close(_turn);
     }
 
     /// A server that waits on a killed client does not heed SIGTERM; it takes SIGKILL then.
@@ -48,6 +50,7 @@ public:
         resume();
         waitpid(_process, nullptr, 0);
         _process = 0;
+        removeLeftovers();
     }
 
     /// A fresh server after `stop`, for clients that the last one had stopped answering.
@@ -62,15 +65,18 @@ public:
     void resume() const { kill(_process, SIGCONT); }
 
 private:
-    static constexpr const char* NAME = "velmora-test";
-
-    /// Servers take turns: clients of the same name share a socket file even on different servers, and would clash.
-    static int waitForTurn()
+    /// A killed server leaves its socket and semaphores in the shared memory folder, under its name.
+    void removeLeftovers() const
     {
-        const auto file = std::filesystem::temp_directory_path() / (NAME + std::to_string(getuid()));
-        const int lock = open(file.c_str(), O_CREAT | O_RDWR | O_CLOEXEC | O_NOFOLLOW, 0600);
-        flock(lock, LOCK_EX);
-        return lock;
+        const std::string uid = std::to_string(getuid());
+        const std::string socket = "jack_" + _name + "_" + uid + "_0";
+        const std::string semaphores = "jack_sem." + uid + "_" + _name + "_";
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator("/dev/shm", ignored)) {
+            const std::string file = entry.path().filename();
+            if (file == socket || file.starts_with(semaphores))
+                std::filesystem::remove(entry.path(), ignored);
+        }
     }
 
     void spawn()
@@ -83,21 +89,29 @@ private:
         dup2(nowhere, STDOUT_FILENO);
         dup2(nowhere, STDERR_FILENO);
         // In synchronous mode the server waits for a late client, so a busy machine loses no message.
-        execlp("jackd", "jackd", "--no-realtime", "--sync", "--timeout", "2000", "--name", NAME, "-d", "dummy", "-r",
-               _rate.c_str(), "-p", _blockFrames.c_str(), nullptr);
+        execlp("jackd", "jackd", "--no-realtime", "--sync", "--timeout", "2000", "--name", _name.c_str(), "-d", "dummy",
+               "-r", _rate.c_str(), "-p", _blockFrames.c_str(), nullptr);
         _exit(EXIT_FAILURE);
     }
 
+    /// The server tells nobody that it is ready, so it is asked until a client can join it.
     void waitUntilReady() const
     {
-        while (RtAudio(RtAudio::UNIX_JACK).getDeviceCount() == 0) {
+        // A client of the server's own name would take the server's socket.
+        const std::string probe = _name + "-probe";
+        jack_set_error_function([](const char*) {});
+        while (true) {
+            if (jack_client_t* client = jack_client_open(probe.c_str(), JackNoStartServer, nullptr)) {
+                jack_client_close(client);
+                return;
+            }
             if (waitpid(_process, nullptr, WNOHANG) != 0)
                 throw std::runtime_error("jackd did not start");
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     }
 
-    const int _turn = waitForTurn();
+    const std::string _name = "velmora-test-" + std::to_string(getpid());
     const std::string _rate;
     const std::string _blockFrames;
     pid_t _process = 0;
