@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include <glib.h>
 #include <gmock/gmock.h>
 
 /// These libraries leave caches or their last connection behind at exit; our own leaks are still reported.
@@ -41,10 +42,19 @@ class Application : public testing::Environment {
     std::optional<velmora::SystemClock> _clock;
 };
 
+/// The leak checker stops every thread at exit, and fails when one ends meanwhile. The media framework's workers end
+/// half a second, or 15, after their last task, at any moment; here they wait for the next one until the process ends.
+void keepIdleWorkers()
+{
+    g_thread_pool_set_max_unused_threads(-1);
+    g_thread_pool_set_max_idle_time(0);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    keepIdleWorkers();
     testing::InitGoogleMock(&argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::AddGlobalTestEnvironment(new Application);
