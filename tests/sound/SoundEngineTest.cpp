@@ -45,9 +45,10 @@ public:
         return nativeText(call(operation, arguments));
     }
 
+    bool hasLogged(const std::string& part) const { return testing::Value(log, Contains(HasSubstr(part))); }
     bool logs(const std::string& part)
     {
-        return eventually([&] { return testing::Value(log, Contains(HasSubstr(part))); });
+        return eventually([&] { return hasLogged(part); });
     }
 
     bool loadsPiano()
@@ -221,9 +222,11 @@ TEST(SoundEngine, LetsGoOfAServerThatStopsAnsweringWhileItPlays)
         EXPECT_EQ(engine.text("getAudioDeviceName", {0.0}), "system");
         engine.selectFirstInput();
         server.pause();
+        // On a busy machine a look at the device may have found it late before the pause, and said that it had
+        // stopped. Only a count-in after the look that finds it silent turns to the server, which does not answer.
+        EXPECT_TRUE(
+            eventually([&] { return engine.countsIn() && engine.hasLogged("The JACK server has not answered"); }));
         EXPECT_TRUE(engine.logs("has stopped; going on without sound"));
-        EXPECT_TRUE(engine.countsIn());
-        EXPECT_TRUE(engine.logs("The JACK server has not answered"));
         EXPECT_EQ(engine.text("getAudioDeviceName", {0.0}), "No audio device");
         EXPECT_EQ(engine.text("getMidiInDeviceCount"), "0");
         engine.call("setCurrentMidiInputDevice", {0.0});
