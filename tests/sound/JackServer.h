@@ -84,7 +84,8 @@ private:
         _process = fork();
         if (_process != 0)
             return;
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        // A server that waits on a client does not heed SIGTERM, and nothing of it is worth keeping without us.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         const int nowhere = open("/dev/null", O_WRONLY);
         dup2(nowhere, STDOUT_FILENO);
         dup2(nowhere, STDERR_FILENO);

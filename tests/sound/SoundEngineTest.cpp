@@ -12,6 +12,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 namespace velmora::sound {
 namespace {
 
@@ -19,6 +21,12 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using Texts = std::vector<std::string>;
+
+/// As the kernel counts them, so that a thread that is still ending counts too.
+std::ptrdiff_t threadCount()
+{
+    return std::ranges::distance(std::filesystem::directory_iterator("/proc/self/task"));
+}
 
 /// The engine behind the bridge, and all that it has reported.
 class Engine {
@@ -215,6 +223,7 @@ TEST(SoundEngine, StartsWithoutSoundWhenItsServerDoesNotAnswer)
 
 TEST(SoundEngine, LetsGoOfAServerThatStopsAnsweringWhileItPlays)
 {
+    const std::ptrdiff_t threadsBefore = threadCount();
     JackServer server;
     std::optional<VirtualKeyboard> keyboard(std::in_place);
     {
@@ -232,9 +241,11 @@ TEST(SoundEngine, LetsGoOfAServerThatStopsAnsweringWhileItPlays)
         engine.call("setCurrentMidiInputDevice", {0.0});
         EXPECT_TRUE(engine.logs("setCurrentMidiInputDevice: "));
     }
-    // The calls left behind may now end, into an engine that has gone.
+    // The calls left behind may now end, into an engine that has gone. The leak checker at exit fails when it meets
+    // a thread that is ending, so the test waits for them.
     server.resume();
     keyboard.reset();
+    EXPECT_TRUE(eventually([&] { return threadCount() <= threadsBefore; })) << threadCount() - threadsBefore;
 }
 
 TEST(SoundServer, LeavesBehindACallThatDoesNotReturnAndAsksNoMore)

@@ -15,7 +15,10 @@ namespace velmora {
 /// Works a real window as a learner would, finding controls by their accessible names. Any QML warning fails the test.
 class WindowDriver {
 public:
-    explicit WindowDriver(RootView& root) : _window(root) { EXPECT_TRUE(QTest::qWaitForWindowExposed(&window())); }
+    explicit WindowDriver(RootView& root) : _window(root)
+    {
+        waitUntil([this] { return window().isExposed(); }, "the window to show");
+    }
 
     ViewWindow& viewWindow() { return _window; }
     QQuickWindow& window() const { return _window.window(); }
