@@ -8,10 +8,12 @@
 
 namespace velmora {
 
-/// Runs the event loop until `condition` holds, and tells whether it did. The limit only ends a test that would hang.
+/// Runs the event loop until `condition` holds, and tells whether it did. The limit only ends a test that would hang:
+/// a busy machine can take minutes where an idle one takes seconds, and a test that ctest stops at its own limit of
+/// five minutes would not say what it waited for.
 inline bool eventually(const std::function<bool()>& condition)
 {
-    const QDeadlineTimer limit(std::chrono::seconds(60));
+    const QDeadlineTimer limit(std::chrono::minutes(4));
     // Another thread or process can make the condition hold without sending an event.
     QTimer wakeUp;
     wakeUp.start(10);
