@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <jack/jack.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,8 +16,12 @@
 
 namespace velmora {
 
-/// A private JACK server with no sound card, named after this process so that no other run on the machine meets it.
-/// While it lives, it is the default sound system of this process and of the programs that this process starts.
+/// A private JACK server with no sound card. While it lives, it is the default sound system of this process and of
+/// the programs that this process starts.
+///
+/// JACK lists the machine's servers in a registry of eight places, and frees the place of a killed server only when
+/// one of the same name starts again. So all runs share a few names, each held by a lock while its server lives: runs
+/// at the same time take different names, and none waits unless every name is taken.
 ///
 /// A client's socket is named after the client and the user, not the server, and it lives while the client opens.
 /// So clients of one name that open at the same moment on two servers of one user clash: the tests that start a
@@ -26,7 +31,7 @@ public:
     explicit JackServer(int rate = 44'100, int blockFrames = 128)
         : _rate(std::to_string(rate)), _blockFrames(std::to_string(blockFrames))
     {
-        setenv("JACK_DEFAULT_SERVER", _name.c_str(), 1);
+        setenv("JACK_DEFAULT_SERVER", _name.text.c_str(), 1);
         setenv("JACK_NO_AUDIO_RESERVATION", "1", 1);
         setenv("PULSE_SERVER", "unix:/nonexistent", 1);
         start();
@@ -39,6 +44,7 @@ public:
     {
         stop();
         unsetenv("JACK_DEFAULT_SERVER");
+        close(_name.lock);
     }
 
     /// A server that waits on a killed client does not heed SIGTERM; it takes SIGKILL then.
@@ -65,12 +71,38 @@ public:
     void resume() const { kill(_process, SIGCONT); }
 
 private:
+    struct Name {
+        std::string text;
+        int lock = -1;
+    };
+
+    static constexpr int NAMES = 4;
+
+    static Name takeName()
+    {
+        const auto lockFor = [](int number) {
+            const auto file = std::filesystem::temp_directory_path() /
+                              ("velmora-jack-" + std::to_string(getuid()) + "-" + std::to_string(number));
+            return Name{"velmora-test-" + std::to_string(number),
+                        open(file.c_str(), O_CREAT | O_RDWR | O_CLOEXEC | O_NOFOLLOW, 0600)};
+        };
+        for (int number = 0; number < NAMES; ++number) {
+            Name name = lockFor(number);
+            if (flock(name.lock, LOCK_EX | LOCK_NB) == 0)
+                return name;
+            close(name.lock);
+        }
+        Name name = lockFor(getpid() % NAMES);
+        flock(name.lock, LOCK_EX);
+        return name;
+    }
+
     /// A killed server leaves its socket and semaphores in the shared memory folder, under its name.
     void removeLeftovers() const
     {
         const std::string uid = std::to_string(getuid());
-        const std::string socket = "jack_" + _name + "_" + uid + "_0";
-        const std::string semaphores = "jack_sem." + uid + "_" + _name + "_";
+        const std::string socket = "jack_" + _name.text + "_" + uid + "_0";
+        const std::string semaphores = "jack_sem." + uid + "_" + _name.text + "_";
         std::error_code ignored;
         for (const auto& entry : std::filesystem::directory_iterator("/dev/shm", ignored)) {
             const std::string file = entry.path().filename();
@@ -90,8 +122,8 @@ private:
         dup2(nowhere, STDOUT_FILENO);
         dup2(nowhere, STDERR_FILENO);
         // In synchronous mode the server waits for a late client, so a busy machine loses no message.
-        execlp("jackd", "jackd", "--no-realtime", "--sync", "--timeout", "2000", "--name", _name.c_str(), "-d", "dummy",
-               "-r", _rate.c_str(), "-p", _blockFrames.c_str(), nullptr);
+        execlp("jackd", "jackd", "--no-realtime", "--sync", "--timeout", "2000", "--name", _name.text.c_str(), "-d",
+               "dummy", "-r", _rate.c_str(), "-p", _blockFrames.c_str(), nullptr);
         _exit(EXIT_FAILURE);
     }
 
@@ -99,7 +131,7 @@ private:
     void waitUntilReady() const
     {
         // A client of the server's own name would take the server's socket.
-        const std::string probe = _name + "-probe";
+        const std::string probe = _name.text + "-probe";
         jack_set_error_function([](const char*) {});
         while (true) {
             if (jack_client_t* client = jack_client_open(probe.c_str(), JackNoStartServer, nullptr)) {
@@ -112,7 +144,7 @@ private:
         }
     }
 
-    const std::string _name = "velmora-test-" + std::to_string(getpid());
+    const Name _name = takeName();
     const std::string _rate;
     const std::string _blockFrames;
     pid_t _process = 0;
