@@ -48,9 +48,9 @@ endfunction()
 
 # One test program of everything under the current folder, labelled with the folder's path; arguments are its libraries.
 # The tests that match the filter after JACK start JACK servers, whose clients of one name clash as they open, so they
-# take turns.
+# take turns. NO_LEAK_CHECK runs the program without the leak checker at exit, for a program where it cannot run.
 function(velmora_tests)
-    cmake_parse_arguments(arg "" "JACK" "" ${ARGN})
+    cmake_parse_arguments(arg "NO_LEAK_CHECK" "JACK" "" ${ARGN})
     cmake_path(RELATIVE_PATH CMAKE_CURRENT_SOURCE_DIR BASE_DIRECTORY ${PROJECT_SOURCE_DIR}/tests OUTPUT_VARIABLE label)
     string(REPLACE "/" "_" name "${label}_tests")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
@@ -59,11 +59,15 @@ function(velmora_tests)
     target_precompile_headers(${name} REUSE_FROM test_headers)
     add_dependencies(${name} shared_files)
     set(discovery DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+    set(properties LABELS ${label})
+    if(arg_NO_LEAK_CHECK)
+        list(APPEND properties ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)
+    endif()
     if(arg_JACK)
-        gtest_discover_tests(${name} ${discovery} TEST_FILTER ${arg_JACK} PROPERTIES LABELS ${label} RESOURCE_LOCK jack)
-        gtest_discover_tests(${name} ${discovery} TEST_FILTER -${arg_JACK} PROPERTIES LABELS ${label})
+        gtest_discover_tests(${name} ${discovery} TEST_FILTER ${arg_JACK} PROPERTIES ${properties} RESOURCE_LOCK jack)
+        gtest_discover_tests(${name} ${discovery} TEST_FILTER -${arg_JACK} PROPERTIES ${properties})
     else()
-        gtest_discover_tests(${name} ${discovery} PROPERTIES LABELS ${label})
+        gtest_discover_tests(${name} ${discovery} PROPERTIES ${properties})
     endif()
 endfunction()
 
