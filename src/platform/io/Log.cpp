@@ -1,6 +1,7 @@
 #include "platform/io/Log.h"
 
 #include "platform/io/Conversions.h"
+#include "platform/io/OneLine.h"
 
 #include <QLoggingCategory>
 
@@ -30,7 +31,7 @@ void LogTarget::log(const QString& category, LogLevel level, const QString& mess
 {
     if (category == _category)
         writeLine(QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss.zzz") + " [" + toQString(level) + "] " +
-                  message);
+                  oneLine(message));
 }
 
 void Log::addTarget(LogTarget& target)

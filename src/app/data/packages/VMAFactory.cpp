@@ -1,6 +1,7 @@
 #include "app/data/packages/VMAFactory.h"
 
 #include "platform/io/Conversions.h"
+#include "platform/io/OneLine.h"
 #include "platform/io/Zlib.h"
 
 namespace velmora::VMAFactory {
@@ -54,12 +55,12 @@ std::shared_ptr<VMALesson> createVMALessonFromVMAData(const QByteArray& bytes)
     const XmlElement root = document.root();
 
     const auto lesson = std::make_shared<VMALesson>();
-    lesson->name = childText(root, "title");
+    lesson->name = oneLine(childText(root, "title"));
     lesson->id = toUint(attribute(root, "pid"));
     lesson->type = toQString(attribute(root, "type"));
     lesson->difficulty = toUint(root.child("difficulty").text());
     lesson->copyright = childText(root, "copyright");
-    lesson->author = childText(root, "author");
+    lesson->author = oneLine(childText(root, "author"));
     lesson->language = toQString(attribute(root, "language"));
     // Before the assets, which take their draft flag from it.
     lesson->version = toNumber(attribute(root, "version"));
@@ -88,7 +89,7 @@ LessonFingering createFingeringFromVMAFingeringXML(XmlElement element)
 
 Artist createArtistFromVMAArtistXML(XmlElement element)
 {
-    return {.id = toUint(attribute(element, "pid")), .name = toQString(element.text())};
+    return {.id = toUint(attribute(element, "pid")), .name = oneLine(toQString(element.text()))};
 }
 
 Tempo createTempoFromVMATempoXML(XmlElement element)
@@ -101,7 +102,7 @@ LessonSegment createSegmentFromVMASegmentXML(const VMALesson& lesson, XmlElement
     LessonSegment segment{.id = toUint(attribute(element, "pid")),
                           .index = toUint(attribute(element, "index")),
                           .hands = toQString(attribute(element, "hands")),
-                          .name = childText(element, "name"),
+                          .name = oneLine(childText(element, "name")),
                           .description = childText(element, "description"),
                           .trackStart = toNumber(attribute(element, "trackStart")),
                           .slowTrackStart = toNumber(attribute(element, "slowTrackStart")),

@@ -2,6 +2,7 @@
 
 #include "app/data/util/ApplicationUtil.h"
 #include "platform/io/Files.h"
+#include "platform/io/OneLine.h"
 
 namespace velmora::AssetFileUtil {
 namespace {
@@ -38,9 +39,11 @@ QDir getAssetFolder(const AssetOwner& owner)
 
 std::optional<QString> getAssetFile(const AssetMetadata& asset)
 {
-    if (!asset.owner || !isPlainFileName(asset.attachedType) || !isPlainFileName(asset.filename))
+    const QString kind = oneLine(asset.attachedType);
+    const QString name = oneLine(asset.filename);
+    if (!asset.owner || !isPlainFileName(kind) || !isPlainFileName(name))
         return std::nullopt;
-    return folderPath((asset.isStudio ? "studio" : "") + asset.attachedType, asset.attachedId) + '/' + asset.filename;
+    return folderPath((asset.isStudio ? "studio" : "") + kind, asset.attachedId) + '/' + name;
 }
 
 } // namespace velmora::AssetFileUtil

@@ -2,13 +2,14 @@
 
 #include "app/data/util/AssetFileUtil.h"
 #include "platform/io/Files.h"
+#include "platform/io/OneLine.h"
 
 namespace velmora {
 
 std::optional<QString> VMALessonVersion::vmaFile() const
 {
     const QString fileName =
-        (versionNumber == DRAFT ? "draft" : 'v' + QString::number(versionNumber)) + '_' + language + ".vma";
+        (versionNumber == DRAFT ? "draft" : 'v' + QString::number(versionNumber)) + '_' + oneLine(language) + ".vma";
     if (!isPlainFileName(fileName))
         return std::nullopt;
     return AssetFileUtil::getLessonDirectory(lessonId).filePath(fileName);

@@ -13,9 +13,9 @@ ApiSession ApiSessionFactory::deserialize(const ReplyObject& reply)
 User UserFactory::deserializeAuthUser(const ReplyObject& reply)
 {
     return {.id = reply.natural("id"),
-            .username = reply.text("username"),
-            .firstname = reply.text("firstname"),
-            .lastname = reply.text("lastname"),
+            .username = reply.line("username"),
+            .firstname = reply.line("firstname"),
+            .lastname = reply.line("lastname"),
             .email = reply.text("email"),
             .total_points = reply.natural("total_points"),
             .total_stars = reply.natural("total_stars"),
@@ -29,7 +29,7 @@ User UserFactory::deserializeAuthUser(const ReplyObject& reply)
 User UserFactory::deserializeTopScorer(const ReplyObject& reply)
 {
     return {
-        .id = reply.natural("id"), .username = reply.text("username"), .total_points = reply.natural("total_points")};
+        .id = reply.natural("id"), .username = reply.line("username"), .total_points = reply.natural("total_points")};
 }
 
 LessonCatalog LessonCatalogFactory::deserialize(const ReplyObject& reply)
@@ -41,7 +41,7 @@ LessonCatalog LessonCatalogFactory::deserialize(const ReplyObject& reply)
 LessonCatalogLessonCourse LessonCatalogFactory::deserializeLessonCourse(const ReplyObject& reply)
 {
     return {{.id = reply.natural("id"),
-             .name = reply.text("name"),
+             .name = reply.line("name"),
              .includedInBootcamp = reply.truth("includedInBootcamp")},
             reply.list("lessons", [](const QJsonValue& id) { return toUint(ReplyObject::numberOf(id)); })};
 }
@@ -49,7 +49,7 @@ LessonCatalogLessonCourse LessonCatalogFactory::deserializeLessonCourse(const Re
 LessonCatalogLesson LessonCatalogFactory::deserializeLesson(const ReplyObject& reply)
 {
     return {.id = reply.natural("id"),
-            .name = reply.text("name"),
+            .name = reply.line("name"),
             .type = reply.text("type"),
             .difficulty = reply.integer("difficulty")};
 }

@@ -10,7 +10,7 @@ namespace {
 template <typename Record>
 Record readIdAndName(const ReplyObject& reply)
 {
-    return {.id = reply.natural("id"), .name = reply.text("name")};
+    return {.id = reply.natural("id"), .name = reply.line("name")};
 }
 
 template <typename Kind>
@@ -18,7 +18,7 @@ std::shared_ptr<Kind> readCommonMembers(const ReplyObject& reply)
 {
     const auto lesson = std::make_shared<Kind>();
     lesson->id = reply.natural("id");
-    lesson->name = reply.text("name");
+    lesson->name = reply.line("name");
     lesson->difficulty = reply.natural("difficulty");
     lesson->type = reply.text("type");
     lesson->hasVideo = reply.truth("hasVideo");
@@ -67,8 +67,8 @@ std::shared_ptr<Lesson> readLibraryLesson(const ReplyObject& reply)
 {
     const auto lesson = readWithSegments<LibraryLesson>(reply, "coverArt", "segments");
     lesson->detail = LessonDetail::DETAILED_LIBRARY;
-    lesson->tileTextA = reply.text("tileTextA");
-    lesson->tileTextB = reply.text("tileTextB");
+    lesson->tileTextA = reply.line("tileTextA");
+    lesson->tileTextB = reply.line("tileTextB");
     lesson->purchased = reply.truth("purchased");
     return lesson;
 }
@@ -102,8 +102,8 @@ std::shared_ptr<Lesson> readProgressLesson(const ReplyObject& reply)
 std::shared_ptr<Lesson> readStudioLesson(const ReplyObject& reply)
 {
     const auto lesson = readWithSegments<StudioLesson>(reply, "CoverArtAsset", "Segment");
-    lesson->tileTextA = reply.text("tileTextA");
-    lesson->tileTextB = reply.text("tileTextB");
+    lesson->tileTextA = reply.line("tileTextA");
+    lesson->tileTextB = reply.line("tileTextB");
     lesson->lessonDifficultyId = reply.natural("lessonDifficultyId");
     lesson->lessonBucketId = reply.natural("lessonBucketId");
     lesson->timeSignatureId = reply.natural("timeSignatureId");
@@ -141,7 +141,7 @@ VMALessonVersion LessonFactory::deserializeVMALessonVersion(const ReplyObject& r
             .language = reply.text("language"),
             .publishedTime = reply.date("publishedTime"),
             .authorImgURL = reply.text("authorImgURL"),
-            .author = reply.text("author"),
+            .author = reply.line("author"),
             .description = reply.text("description")};
 }
 
@@ -162,7 +162,7 @@ LessonSegment SegmentFactory::deserializeSegment(const ReplyObject& reply)
     LessonSegment segment{.id = reply.natural("id"),
                           .index = reply.natural("index"),
                           .hands = reply.text("hands"),
-                          .name = reply.text("name"),
+                          .name = reply.line("name"),
                           .description = reply.text("description"),
                           .segmentTypeId = reply.natural("segmentTypeId"),
                           .scoreAggregate =
@@ -195,14 +195,14 @@ std::shared_ptr<UserSegmentAggregate> SegmentFactory::deserializeUserSegmentAggr
 TimeSignature TimeSignatureFactory::deserializeTimeSignature(const ReplyObject& reply)
 {
     return {.id = reply.natural("id"),
-            .name = reply.text("name"),
+            .name = reply.line("name"),
             .upper = reply.real("upper"),
             .lower = reply.real("lower")};
 }
 
 LessonDifficulty LessonDifficultyFactory::deserializeDifficulty(const ReplyObject& reply)
 {
-    return {.id = reply.natural("id"), .title = reply.text("title"), .numeric_level = reply.natural("numeric_level")};
+    return {.id = reply.natural("id"), .title = reply.line("title"), .numeric_level = reply.natural("numeric_level")};
 }
 
 AudioTrack TrackFactory::deserializeTrack(const ReplyObject& reply)

@@ -1,6 +1,7 @@
 #include "app/data/service/readers/ReplyObject.h"
 
 #include "platform/io/Conversions.h"
+#include "platform/io/OneLine.h"
 
 namespace velmora {
 
@@ -28,6 +29,11 @@ bool ReplyObject::has(const char* name) const
 {
     const QJsonValue value = member(name);
     return !value.isUndefined() && !value.isNull();
+}
+
+QString ReplyObject::line(const char* name) const
+{
+    return oneLine(text(name));
 }
 
 int ReplyObject::integer(const char* name) const

@@ -33,6 +33,8 @@ public:
     int integer(const char* name) const;
     unsigned natural(const char* name) const;
     QString text(const char* name) const { return textOf(member(name)); }
+    /// A text that is shown on one line, such as a title or a name.
+    QString line(const char* name) const;
     bool truth(const char* name) const;
     /// From Unix seconds.
     QDateTime date(const char* name) const;
