@@ -73,7 +73,7 @@ void ObjectStore::setAside(const QString& reason)
     QString aside = _path + ".unreadable";
     for (int number = 2; QFile::exists(aside); ++number)
         aside = _path + ".unreadable-" + QString::number(number);
-    _unreadableFileInPlace = !QFile::rename(_path, aside);
+    _unreadableFileInPlace = !isSafeToWrite(_path) || !QFile::rename(_path, aside);
     _onProblem("Could not read the store " + reason + (_unreadableFileInPlace ? "" : ". It is kept as " + aside));
 }
 

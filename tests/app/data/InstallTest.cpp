@@ -302,5 +302,25 @@ TEST_F(InstallTest, ADigestThatComesLateOrNeverStartsNoEndlessTransfer)
     EXPECT_THAT(storage.log(), HasSubstr("Download aborted"));
 }
 
+TEST_F(InstallTest, NothingIsWrittenOrRemovedThroughALinkOutOfTheStorage)
+{
+    const QTemporaryDir outside;
+    writeFileAtomically(outside.filePath("precious"), "keep");
+    QDir().mkpath(storage.path("assets"));
+    ASSERT_TRUE(QFile::link(outside.path(), storage.path("assets/Lesson-12")));
+    ASSERT_TRUE(QFile::link(outside.path(), storage.path("assets/lesson-13")));
+
+    EXPECT_TRUE(fetch({package(13, 1, "")}).failure().value().as<FileError>());
+    const auto study = lesson(12, 1, segment(asset("precious") + asset("new")));
+    downloads.queueLessonInstall(study, true);
+    ASSERT_TRUE(eventually([&] { return storage.log().find("Downloader Fault") != std::string::npos; }));
+    EXPECT_THAT(storage.log(), HasSubstr("It leads out of its folder through a link"));
+    EXPECT_TRUE(requested().empty());
+
+    uninstall();
+    EXPECT_EQ(readFile(outside.filePath("precious")), "keep");
+    EXPECT_EQ(QDir(outside.path()).entryList(QDir::Files), QStringList{"precious"});
+}
+
 } // namespace
 } // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "app/data/log/VelmoraLogger.h"
 #include "app/data/stores/VMALessonInstallDAO.h"
+#include "platform/io/Files.h"
 
 namespace velmora {
 
@@ -30,7 +31,7 @@ void Cmd_Lesson_Uninstall::deleteAssets(const VMALessonVersion& version)
 {
     try {
         for (const QString& file : _packages.loadVMAFile(version.vmaFile())->getAllInstalledAssetFiles())
-            QFile::remove(file);
+            removeFile(file);
     } catch (const std::runtime_error& error) {
         // The record is reset all the same, or a lesson with a damaged package could never be installed again.
         VelmoraLogger::log("Could not tell which files belong to " + version.name() + ": " + error.what(),

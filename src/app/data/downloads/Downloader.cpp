@@ -58,9 +58,11 @@ void Downloader::startTransfer()
 {
     if (!isHttpAddress(_remoteUrl))
         return fault(TransferError("Not an HTTP address: " + _remoteUrl, true));
+    if (!isSafeToWrite(*_file))
+        return fault(TransferError(*_file + ": It leads out of its folder through a link", true));
     _status = DownloaderStatus::DOWNLOADING;
     _bytesLoaded = 0;
-    _output.remove();
+    removeFile(*_file);
     createParentFolders(*_file);
     if (!_output.open(QFile::WriteOnly | QFile::Truncate | QFile::Unbuffered))
         return faultOnFile();

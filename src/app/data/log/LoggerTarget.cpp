@@ -2,6 +2,7 @@
 
 #include "app/data/log/Logger.h"
 #include "platform/core/Clock.h"
+#include "platform/io/Files.h"
 
 #include <iostream>
 
@@ -18,7 +19,13 @@ LoggerTarget::LoggerTarget(const QString& file, bool clear)
 
 bool LoggerTarget::openStream()
 {
-    return _file.isOpen() || _file.open((_clear ? QFile::WriteOnly : QFile::Append) | QFile::Unbuffered);
+    if (_file.isOpen())
+        return true;
+    constexpr auto OWNER_ONLY = QFile::ReadOwner | QFile::WriteOwner;
+    // The permissions apply to a file made now; a log of an older run is closed to others too.
+    return isSafeToWrite(_file.fileName()) &&
+           _file.open((_clear ? QFile::WriteOnly : QFile::Append) | QFile::Unbuffered, OWNER_ONLY) &&
+           _file.setPermissions(OWNER_ONLY);
 }
 
 void LoggerTarget::closeFileStream()

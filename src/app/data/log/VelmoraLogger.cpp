@@ -1,6 +1,7 @@
 #include "app/data/log/VelmoraLogger.h"
 
 #include "app/data/util/ApplicationUtil.h"
+#include "platform/io/Files.h"
 
 namespace velmora {
 
@@ -25,8 +26,8 @@ void VelmoraLogger::shutdown()
 void VelmoraLogger::clearFiles()
 {
     _target.closeFileStream();
-    QFile::remove(logFile);
-    logArchiveDirectory().removeRecursively();
+    removeFile(logFile);
+    removeFolder(logArchiveDirectory().path());
 }
 
 QDir VelmoraLogger::logArchiveDirectory() const

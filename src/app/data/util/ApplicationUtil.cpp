@@ -19,6 +19,7 @@ QDir storageDirectory()
     if (storagePath.isEmpty()) {
         storagePath = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         createPrivateFolder(storagePath);
+        guardFolder(storagePath);
     }
     return storagePath;
 }
@@ -28,6 +29,7 @@ void setStorageDirectory(const QDir& directory)
     storagePath = directory.absolutePath();
     if (!directory.exists())
         createPrivateFolder(storagePath);
+    guardFolder(storagePath);
 }
 
 QDir assetDirectory()
