@@ -79,7 +79,7 @@ EncryptedStore::Vault EncryptedStore::openVault(const QDir& folder, const Keyrin
     // An installation that began without a keyring stays with its key file.
     if (keyring && (QFile::exists(keyringItems) || !QFile::exists(keyFile)))
         if (const auto key = keyring())
-            return {*key, ObjectStore(keyringItems, onProblem)};
+            return {*key, ObjectStore(keyringItems, onProblem), true};
     return {keyFromFile(keyFile, onProblem), ObjectStore(folder.filePath("Items.json"), onProblem)};
 }
 

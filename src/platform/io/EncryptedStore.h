@@ -23,10 +23,14 @@ public:
     void setItem(const QString& name, const QByteArray& contents);
     void removeItem(const QString& name);
 
+    /// Whether the key is in a keyring. A key in a file beside the items guards them only from other users.
+    bool isKeyInKeyring() const { return _vault.inKeyring; }
+
 private:
     struct Vault {
         QByteArray key;
         ObjectStore items;
+        bool inKeyring = false;
     };
 
     static Vault openVault(const QDir& folder, const Keyring& keyring, const ProblemHandler& onProblem);

@@ -6,6 +6,7 @@
 #include "app/data/stores/LocalAuthService.h"
 #include "app/data/stores/OfflineCredential.h"
 #include "platform/core/ManualClock.h"
+#include "platform/io/Crypto.h"
 
 #include <QDirIterator>
 
@@ -27,6 +28,12 @@ struct StoresTest : testing::Test {
         return reply.value() ? 0 : reply.failure()->as<APIError>()->errorID;
     }
 
+    /// A keyring that always answers with the same key.
+    static void useKeyring()
+    {
+        EncryptedLocalStore::keyring = [] { return std::optional(QByteArray(CIPHER_KEY_BYTES, 'k')); };
+    }
+
     void expectNowhereOnDisk(const QByteArrayList& secrets) const
     {
         for (QDirIterator files(storage.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
@@ -42,6 +49,7 @@ struct StoresTest : testing::Test {
 
 TEST_F(StoresTest, ARememberedLoginWorksOfflineAndIsNowhereInTheClear)
 {
+    useKeyring();
     const auto user = storage.addUser(7, "Learner");
     user->password = OfflineCredential::digestOf("secret");
     ASSERT_EQ(user->password, DIGEST_OF_SECRET);
@@ -73,6 +81,7 @@ TEST_F(StoresTest, ARememberedLoginWorksOfflineAndIsNowhereInTheClear)
 
 TEST_F(StoresTest, OldAndIncompleteProfilesAreReadSafely)
 {
+    useKeyring();
     writeFileAtomically(storage.path("stores/UserProfiles.json"), R"({"values": [
         {"$type": "LocalUserProfile"}, 7, {"$type": "User", "id": 9},
         {"$type": "LocalUserProfile", "user": {"$type": "User", "id": 1}},
@@ -88,6 +97,25 @@ TEST_F(StoresTest, OldAndIncompleteProfilesAreReadSafely)
     expectNowhereOnDisk({"secret", DIGEST_OF_SECRET});
     storage.restart();
     EXPECT_EQ(profiles().getByUserId(3)->savedPassword, "secret");
+}
+
+TEST_F(StoresTest, WithoutAKeyringThePasswordIsNeverWrittenAndTheLogIsPrivate)
+{
+    const auto user = storage.addUser(7, "Learner");
+    user->password = OfflineCredential::digestOf("secret");
+    user->localUserProfile()->savedPassword = "secret";
+    // As an older run kept it, encrypted under the key file beside it.
+    EncryptedLocalStore::getInstance().setItem("SavedPassword-7", "secret");
+    profiles().save();
+    VelmoraLogger::log("signed in");
+
+    EXPECT_EQ(profiles().getByUserId(7)->savedPassword, "secret");
+    EXPECT_FALSE(readFile(storage.path("encrypted/Items.json")).contains("SavedPassword"));
+    constexpr auto OTHERS = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    EXPECT_FALSE(QFile::permissions(VelmoraLogger::getInstance().logFile) & OTHERS);
+    storage.restart();
+    EXPECT_EQ(profiles().getByUserId(7)->savedPassword, "");
+    EXPECT_EQ(signInCode("learner", "secret"), 0);
 }
 
 TEST_F(StoresTest, UnsetValuesSurviveARestart)

@@ -3,6 +3,7 @@
 #include "app/shell/account/RegistrationView.h"
 #include "app/shell/startup/TabletModel.h"
 #include "platform/device/Telemetry.h"
+#include "platform/io/Crypto.h"
 
 #include <QDirIterator>
 
@@ -27,6 +28,8 @@ using Account = ShellFixture;
 
 TEST_F(Account, AnOnlineSignInIsRememberedAndWorksOfflineLater)
 {
+    // Only a keyring keeps the password across runs.
+    EncryptedLocalStore::keyring = [] { return std::optional(QByteArray(CIPHER_KEY_BYTES, 'k')); };
     start();
     RecordedAnalytics analytics;
     app->context.injector().mapValue<AnalyticsClient>(analytics);

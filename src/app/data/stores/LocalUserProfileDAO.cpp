@@ -11,10 +11,12 @@ QString savedPasswordItem(const LocalUserProfile& profile)
     return "SavedPassword-" + QString::number(profile.user->id);
 }
 
+/// Without a keyring the password stays in memory: a key file beside it would let anyone who can read the folder
+/// read it back. The offline sign-in needs only the salted hash.
 void encryptSavedPassword(const LocalUserProfile& profile)
 {
     EncryptedStore& secrets = EncryptedLocalStore::getInstance();
-    if (profile.savedPassword.isEmpty())
+    if (profile.savedPassword.isEmpty() || !secrets.isKeyInKeyring())
         secrets.removeItem(savedPasswordItem(profile));
     else
         secrets.setItem(savedPasswordItem(profile), profile.savedPassword.toUtf8());
@@ -30,6 +32,8 @@ LocalUserProfileDAO::LocalUserProfileDAO()
 void LocalUserProfileDAO::load()
 {
     setValues(_store.get<Values>("values"));
+    if (!EncryptedLocalStore::getInstance().isKeyInKeyring())
+        return;
     for (const auto& profile : values())
         if (const auto password = EncryptedLocalStore::getInstance().getItem(savedPasswordItem(*profile)))
             profile->savedPassword = QString::fromUtf8(*password);
