@@ -39,9 +39,12 @@ QDir getAssetFolder(const AssetOwner& owner)
 
 std::optional<QString> getAssetFile(const AssetMetadata& asset)
 {
+    if (!asset.owner || !isPlainFileName(asset.attachedType) || !isPlainFileName(asset.filename))
+        return std::nullopt;
+    // Control characters would go from the name on the disk to the log and the screen.
     const QString kind = oneLine(asset.attachedType);
     const QString name = oneLine(asset.filename);
-    if (!asset.owner || !isPlainFileName(kind) || !isPlainFileName(name))
+    if (!isPlainFileName(kind) || !isPlainFileName(name))
         return std::nullopt;
     return folderPath((asset.isStudio ? "studio" : "") + kind, asset.attachedId) + '/' + name;
 }

@@ -9,8 +9,8 @@ namespace velmora {
 std::optional<QString> VMALessonVersion::vmaFile() const
 {
     const QString fileName =
-        (versionNumber == DRAFT ? "draft" : 'v' + QString::number(versionNumber)) + '_' + oneLine(language) + ".vma";
-    if (!isPlainFileName(fileName))
+        (versionNumber == DRAFT ? "draft" : 'v' + QString::number(versionNumber)) + '_' + language + ".vma";
+    if (!isPlainFileName(fileName) || oneLine(fileName) != fileName)
         return std::nullopt;
     return AssetFileUtil::getLessonDirectory(lessonId).filePath(fileName);
 }
