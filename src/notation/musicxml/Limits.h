@@ -6,6 +6,9 @@
 /// that sums of divisions fit an int.
 namespace velmora::notation::Limits {
 
+/// Ten times the longest real scores, in bytes and in start and end tags.
+inline constexpr std::int64_t SCORE_BYTES = 20 << 20;
+inline constexpr std::size_t SCORE_TAGS = 1'500'000;
 inline constexpr int STAVES = 256;
 /// In a quarter, a note, a measure, and up to the start of any measure.
 inline constexpr int DIVISIONS = 500'000'000;

@@ -1,6 +1,7 @@
 #include "notation/musicxml/MusicXMLParser.h"
 
 #include "notation/musicxml/LayoutParser.h"
+#include "notation/musicxml/Limits.h"
 #include "notation/musicxml/ScoreParser.h"
 
 namespace velmora::notation {
@@ -22,6 +23,13 @@ std::shared_ptr<ScoreModel> MusicXMLParser::parse(const XmlDocument& document) c
     score->appearance = LayoutParser(scaler).appearance(defaults);
     ScoreParser(*score, scaler).parse(root);
     return score;
+}
+
+std::shared_ptr<ScoreModel> MusicXMLParser::parse(std::string_view text) const
+{
+    if (static_cast<std::int64_t>(text.size()) > Limits::SCORE_BYTES)
+        throw EngravoParseError("The score is too large.");
+    return parse(XmlDocument::parse(text, Limits::SCORE_TAGS));
 }
 
 } // namespace velmora::notation

@@ -15,7 +15,8 @@ struct MusicXMLParser {
     bool showCourtesyAccidentalsAcrossOctaves = true;
 
     std::shared_ptr<ScoreModel> parse(const XmlDocument& document) const;
-    std::shared_ptr<ScoreModel> parse(std::string_view text) const { return parse(XmlDocument::parse(text)); }
+    /// Refuses a text longer than the reader accepts before it builds anything.
+    std::shared_ptr<ScoreModel> parse(std::string_view text) const;
 };
 
 } // namespace velmora::notation

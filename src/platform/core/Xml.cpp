@@ -93,9 +93,12 @@ struct XmlDocument::Content {
     JoinedTexts joinedTexts;
 };
 
-XmlDocument XmlDocument::parse(std::string_view bytes)
+XmlDocument XmlDocument::parse(std::string_view bytes, std::size_t maxTags)
 {
     constexpr std::size_t FEWEST_USUAL_BYTES_PER_ENTRY = 12;
+    // Every tag begins with a '<', which text and attributes may hold only escaped.
+    if (maxTags < bytes.size() && static_cast<std::size_t>(std::ranges::count(bytes, '<')) > maxTags)
+        throw XmlError("The document has more than " + std::to_string(maxTags) + " tags");
     const auto content = std::make_shared<Content>();
     const auto result =
         content->tree.load_buffer(bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_embed_pcdata);

@@ -135,7 +135,8 @@ public:
     XmlDocument() = default;
 
     /// Throws `XmlError`. Skips a byte-order mark and a DOCTYPE; loads nothing external and expands no custom entity.
-    static XmlDocument parse(std::string_view bytes);
+    /// A document of more than `maxTags` start and end tags is refused before it takes the memory of its tree.
+    static XmlDocument parse(std::string_view bytes, std::size_t maxTags = SIZE_MAX);
 
     XmlElement root() const;
 

@@ -64,12 +64,18 @@ void syncFolderOf(const QString& path)
 
 } // namespace
 
-QByteArray readFile(const QString& path)
+QByteArray readFile(const QString& path, qint64 maxBytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw FileError(path, file.errorString());
-    QByteArray contents = file.readAll();
+    const auto tooLarge = [&] { return FileError(path, "It is larger than " + QString::number(maxBytes) + " bytes"); };
+    if (file.size() > maxBytes)
+        throw tooLarge();
+    // A file that grows meanwhile, or a device that tells no size, is read no further than the limit.
+    QByteArray contents = maxBytes < std::numeric_limits<qint64>::max() ? file.read(maxBytes + 1) : file.readAll();
+    if (contents.size() > maxBytes)
+        throw tooLarge();
     if (file.error() != QFileDevice::NoError)
         throw FileError(path, file.errorString());
     return contents;

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <limits>
 #include <stdexcept>
 
 namespace velmora {
@@ -11,8 +12,8 @@ struct FileError : std::runtime_error {
     FileError(const QString& path, const QString& reason) : std::runtime_error((path + ": " + reason).toStdString()) {}
 };
 
-/// Throws `FileError`.
-QByteArray readFile(const QString& path);
+/// Throws `FileError`, also for a file of more than `maxBytes`, before reading it.
+QByteArray readFile(const QString& path, qint64 maxBytes = std::numeric_limits<qint64>::max());
 
 /// Whatever happens meanwhile, the file is afterwards wholly the old or wholly the new one. The new one is on the disk
 /// and readable by its owner alone. Creates missing folders. Throws `FileError`, also where it would not be safe to

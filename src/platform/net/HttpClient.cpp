@@ -53,12 +53,13 @@ Promise<HttpResponse> HttpClient::head(const QUrl& url)
     return collect(std::make_unique<HttpTransfer>(QNetworkRequest(url), "HEAD"));
 }
 
-Promise<HttpResponse> HttpClient::sendForm(const QUrl& url, const Form& form, const QByteArray& method)
+Promise<HttpResponse> HttpClient::sendForm(const QUrl& url, const Form& form, const QByteArray& method,
+                                           qint64 maxReplyBytes)
 {
     return Promise<HttpResponse>::attempt([&] {
         QNetworkRequest request = confidentialRequest(url);
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-        return collect(std::make_unique<HttpTransfer>(request, method, form.urlEncoded()));
+        return collect(std::make_unique<HttpTransfer>(request, method, form.urlEncoded()), maxReplyBytes);
     });
 }
 
@@ -70,13 +71,22 @@ Promise<HttpResponse> HttpClient::upload(const QUrl& url, const Form& form, cons
     });
 }
 
-Promise<HttpResponse> HttpClient::collect(std::unique_ptr<HttpTransfer> transfer)
+Promise<HttpResponse> HttpClient::collect(std::unique_ptr<HttpTransfer> transfer, qint64 maxBytes)
 {
     const Deferred<HttpResponse> answer;
     const auto exchange = _exchanges.emplace(_exchanges.end(), std::move(transfer));
     HttpTransfer& source = *exchange->transfer;
-    exchange->scope.on(source, TransferEvent::PROGRESS,
-                       [exchange](const TransferEvent& event) { exchange->body += event.bytes; });
+    // Ending the exchange destroys its transfer, which aborts the reply.
+    const auto fail = [this, exchange, answer](const QString& reason) {
+        _exchanges.erase(exchange);
+        answer.reject(TransferError(reason));
+    };
+    exchange->scope.on(source, TransferEvent::PROGRESS, [exchange, maxBytes, fail](const TransferEvent& event) {
+        if (event.bytesTotal > maxBytes || exchange->body.size() + event.bytes.size() > maxBytes)
+            return fail("The reply is larger than " + QString::number(maxBytes) + " bytes");
+        exchange->body += event.bytes;
+    });
+    exchange->scope.after(REPLY_DEADLINE, [fail] { fail("The reply did not come in time"); });
     exchange->scope.on(source, TransferEvent::COMPLETE, [this, exchange, answer, &source] {
         HttpResponse response{source.hasSuccessStatus(), source.statusText(), std::move(exchange->body)};
         _exchanges.erase(exchange);

@@ -3,6 +3,12 @@
 #include <QNetworkReply>
 
 namespace velmora {
+namespace {
+
+/// Far beyond any cover or portrait; a larger reply is broken off before it is held whole.
+constexpr qint64 MAX_IMAGE_BYTES = 8 << 20;
+
+} // namespace
 
 Promise<QImage> ImageCache::load(const QUrl& address)
 {
@@ -22,6 +28,10 @@ Promise<QImage> ImageCache::fetch(const QUrl& address)
     request.setTransferTimeout();
     QNetworkReply* const reply = _network.get(request);
     const Deferred<QImage> image;
+    connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64 total) {
+        if (received > MAX_IMAGE_BYTES || total > MAX_IMAGE_BYTES)
+            reply->abort();
+    });
     connect(reply, &QNetworkReply::finished, this, [reply, image] {
         reply->deleteLater();
         const QImage decoded = QImage::fromData(reply->readAll());

@@ -7,7 +7,7 @@
 namespace velmora::VMAFactory {
 namespace {
 
-constexpr qsizetype MAX_PACKAGE_BYTES = 64 << 20;
+constexpr std::size_t MAX_PACKAGE_TAGS = 400'000;
 
 std::string_view attribute(XmlElement element, const char* name)
 {
@@ -51,7 +51,7 @@ std::vector<LessonFingering> fingeringsOf(XmlElement parent)
 std::shared_ptr<VMALesson> createVMALessonFromVMAData(const QByteArray& bytes)
 {
     const QByteArray xml = Zlib::inflate(bytes, MAX_PACKAGE_BYTES);
-    const XmlDocument document = XmlDocument::parse({xml.begin(), xml.end()});
+    const XmlDocument document = XmlDocument::parse({xml.begin(), xml.end()}, MAX_PACKAGE_TAGS);
     const XmlElement root = document.root();
 
     const auto lesson = std::make_shared<VMALesson>();

@@ -56,7 +56,7 @@ Promise<VMALessons> VMAFileManager::downloadVMALessons(const std::vector<VMALess
 
 std::shared_ptr<VMALesson> VMAFileManager::loadVMAFile(const std::optional<QString>& file) const
 {
-    return VMAFactory::createVMALessonFromVMAData(readFile(pathOf(file)));
+    return VMAFactory::createVMALessonFromVMAData(readFile(pathOf(file), VMAFactory::MAX_PACKAGE_BYTES));
 }
 
 std::shared_ptr<VMALesson> VMAFileManager::loadLatestVMAFileForLessonId(unsigned lessonId) const

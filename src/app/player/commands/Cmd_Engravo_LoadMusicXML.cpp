@@ -1,6 +1,7 @@
 #include "app/player/commands/Cmd_Engravo_LoadMusicXML.h"
 
 #include "app/data/log/VelmoraLogger.h"
+#include "notation/musicxml/Limits.h"
 #include "platform/io/Conversions.h"
 #include "platform/io/Files.h"
 
@@ -17,9 +18,10 @@ void Cmd_Engravo_LoadMusicXML::execute()
 void Cmd_Engravo_LoadMusicXML::load()
 {
     try {
-        const QByteArray bytes = readFile(_file);
+        const QByteArray bytes = readFile(_file, notation::Limits::SCORE_BYTES);
         VelmoraLogger::log("XML Loading Complete", LogLevel::DEBUG);
-        const XmlDocument xml = XmlDocument::parse(std::string_view(bytes.constData(), bytes.size()));
+        const XmlDocument xml =
+            XmlDocument::parse(std::string_view(bytes.constData(), bytes.size()), notation::Limits::SCORE_TAGS);
         _bus.dispatch(EngravoMusicXMLEvent::LOAD_COMPLETE, {.file = _file, .xml = xml});
         return;
     } catch (const FileError& error) {

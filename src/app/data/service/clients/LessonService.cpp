@@ -1,5 +1,6 @@
 #include "app/data/service/clients/LessonService.h"
 
+#include "app/data/packages/VMAFactory.h"
 #include "app/data/service/readers/LessonReaders.h"
 #include "app/data/util/VectorUtil.h"
 
@@ -43,7 +44,9 @@ Promise<VMAReply> LessonService::getVMA(const LessongGetVMARequest& vmaRequest)
     form.set("requestedServer", vmaRequest.requestedServer);
     for (std::size_t index = 0; const VMALessonVersion& version : vmaRequest.vmaHeaders)
         form.setEntry("lessonVersion", index++, formOf(version));
-    return request("/lessons/vma", form).then([](const ReplyObject& reply) {
+    // Packages come as Base64, a third larger than on the disk, several to a reply.
+    constexpr qint64 MAX_REPLY_BYTES = 4 * VMAFactory::MAX_PACKAGE_BYTES;
+    return request("/lessons/vma", form, "POST", MAX_REPLY_BYTES).then([](const ReplyObject& reply) {
         if (!reply.has("VMAs"))
             throw ReplyError("The reply has no list \"VMAs\"");
         return VMAReply{VectorUtil::toArrayCollection(reply.list("VMAs", ReplyObject::textOf))};

@@ -32,10 +32,11 @@ Promise<QJsonObject> read(const Promise<HttpResponse>& response, QString (*descr
 
 } // namespace
 
-Promise<QJsonObject> Service::request(const QString& relativeUrl, Form data, const QByteArray& method)
+Promise<QJsonObject> Service::request(const QString& relativeUrl, Form data, const QByteArray& method,
+                                      qint64 maxReplyBytes)
 {
     addCommonFields(data);
-    return read(_http.sendForm(_config.gateway + relativeUrl, data, method),
+    return read(_http.sendForm(_config.gateway + relativeUrl, data, method, maxReplyBytes),
                 [](const TransferError& error) { return QString("Connection Error: ") + error.what(); });
 }
 

@@ -17,7 +17,8 @@ public:
     {}
 
 protected:
-    Promise<QJsonObject> request(const QString& relativeUrl, Form data = {}, const QByteArray& method = "POST");
+    Promise<QJsonObject> request(const QString& relativeUrl, Form data = {}, const QByteArray& method = "POST",
+                                 qint64 maxReplyBytes = HttpClient::MAX_REPLY_BYTES);
     Promise<QJsonObject> upload(const QString& relativeUrl, Form data, const QString& file);
 
     /// For a reply that is one list: what `read` makes of each element.
