@@ -6,7 +6,6 @@
 #include "app/data/stores/LocalAuthService.h"
 #include "app/data/stores/OfflineCredential.h"
 #include "platform/core/ManualClock.h"
-#include "platform/io/Crypto.h"
 
 #include <QDirIterator>
 
@@ -28,12 +27,6 @@ struct StoresTest : testing::Test {
         return reply.value() ? 0 : reply.failure()->as<APIError>()->errorID;
     }
 
-    /// A keyring that always answers with the same key.
-    static void useKeyring()
-    {
-        EncryptedLocalStore::keyring = [] { return std::optional(QByteArray(CIPHER_KEY_BYTES, 'k')); };
-    }
-
     void expectNowhereOnDisk(const QByteArrayList& secrets) const
     {
         for (QDirIterator files(storage.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
@@ -49,7 +42,7 @@ struct StoresTest : testing::Test {
 
 TEST_F(StoresTest, ARememberedLoginWorksOfflineAndIsNowhereInTheClear)
 {
-    useKeyring();
+    storage.useKeyring();
     const auto user = storage.addUser(7, "Learner");
     user->password = OfflineCredential::digestOf("secret");
     ASSERT_EQ(user->password, DIGEST_OF_SECRET);
@@ -81,7 +74,7 @@ TEST_F(StoresTest, ARememberedLoginWorksOfflineAndIsNowhereInTheClear)
 
 TEST_F(StoresTest, OldAndIncompleteProfilesAreReadSafely)
 {
-    useKeyring();
+    storage.useKeyring();
     writeFileAtomically(storage.path("stores/UserProfiles.json"), R"({"values": [
         {"$type": "LocalUserProfile"}, 7, {"$type": "User", "id": 9},
         {"$type": "LocalUserProfile", "user": {"$type": "User", "id": 1}},

@@ -5,6 +5,7 @@
 #include "app/data/stores/UserSegmentAggregateDAO.h"
 #include "app/data/stores/VMALessonInstallDAO.h"
 #include "app/data/util/ApplicationUtil.h"
+#include "platform/io/Crypto.h"
 #include "platform/io/Files.h"
 
 #include <QTemporaryDir>
@@ -33,6 +34,12 @@ public:
         VMALessonInstallDAO::discardInstance();
         EncryptedLocalStore::discardInstance();
         VelmoraLogger::discardInstance();
+    }
+
+    /// Puts a keyring in place that always gives the same key, for what the password store keeps only with one.
+    static void useKeyring()
+    {
+        EncryptedLocalStore::keyring = [] { return std::optional(QByteArray(CIPHER_KEY_BYTES, 'k')); };
     }
 
     QString path(const QString& relativePath = ".") const { return _directory.filePath(relativePath); }

@@ -3,7 +3,6 @@
 #include "app/shell/account/RegistrationView.h"
 #include "app/shell/startup/TabletModel.h"
 #include "platform/device/Telemetry.h"
-#include "platform/io/Crypto.h"
 
 #include <QDirIterator>
 
@@ -29,7 +28,7 @@ using Account = ShellFixture;
 TEST_F(Account, AnOnlineSignInIsRememberedAndWorksOfflineLater)
 {
     // Only a keyring keeps the password across runs.
-    EncryptedLocalStore::keyring = [] { return std::optional(QByteArray(CIPHER_KEY_BYTES, 'k')); };
+    TemporaryStorage::useKeyring();
     start();
     RecordedAnalytics analytics;
     app->context.injector().mapValue<AnalyticsClient>(analytics);

@@ -81,6 +81,9 @@ TEST_F(ShellWindow, ALearnerSignsUpInstallsALessonAndFindsItOffline)
 
     service.reset();
     start();
+    // With no keyring here, the password was remembered for that run only.
+    window->click("Password");
+    window->type("a long secret");
     window->click("Sign in");
     window->waitFor("My Offline Library");
     window->waitFor("Study");
