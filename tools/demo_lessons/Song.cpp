@@ -77,11 +77,12 @@ void silence(pugi::xml_node measure, const std::string& staff)
 Song Song::read(const std::string& musicXml)
 {
     const auto score = Sheet::read(musicXml);
-    Song song{.tempo = score->defaultTempo()};
+    // A lesson counts its tempos in the time signature's beats.
+    const int beatType = score->measures().front()->timeSig().beatType;
+    Song song{.tempo = toInt(MidiUtil::getTempoFromQuarterTempo(score->defaultTempo(), beatType))};
     if (song.tempo == 0)
         throw std::runtime_error("The score gives no tempo.");
 
-    const int beatType = score->measures().front()->timeSig().beatType;
     const auto secondsAt = [&](int division) {
         return MidiUtil::getMillisFromDivision(division, score->divisionsPerQuarter, beatType, song.tempo) / 1000;
     };

@@ -87,7 +87,7 @@ double EngravoAdapter::tempoFactor() const
         return modeFactor;
     // Whatever tempo the score gives, the lesson's default one is full speed.
     const std::optional<TempoPoint> point = _tempoPlugin.getTempoPointAtAdjustedTime(ONE_SECOND_IN);
-    const double written = point ? toUint(point->tempo) : 0;
+    const double written = point ? point->tempo : 0;
     const double fullSpeed = _lessonModel.defaultBeatsPerMinute();
     return written == 0 || fullSpeed == 0 ? modeFactor : fullSpeed / written * modeFactor;
 }

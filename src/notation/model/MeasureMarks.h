@@ -78,7 +78,7 @@ struct WedgeModel : BoundedDirectionModel {
 struct SoundModel {
     MeasureSliceModel* measure = nullptr;
     int divisionIndex = 0;
-    /// Beats per minute; 0 when the mark gives none.
+    /// Quarter notes a minute, whatever the time signature; 0 when the mark gives none.
     int tempo = 0;
 };
 

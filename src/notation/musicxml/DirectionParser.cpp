@@ -17,6 +17,29 @@ void DirectionParser::parse(XmlElement direction)
         if (const XmlElement wedge = type.child("wedge"))
             readWedge(wedge, place);
     }
+    readTempo(direction, place.divisionIndex);
+}
+
+void DirectionParser::readTempo(XmlElement direction, int divisionIndex)
+{
+    // The sound's tempo is what plays; a metronome mark alone is what the player reads and so plays as shown.
+    int tempo = std::max(0, XMLUtil::getXMLValueInt(direction.child("sound").attribute("tempo"), 0));
+    for (const XmlElement metronome : direction.descendants("metronome"))
+        if (tempo == 0)
+            tempo = quartersPerMinute(metronome);
+    if (tempo > 0)
+        _measure.slice.sounds.push_back({.measure = &_measure.slice, .divisionIndex = divisionIndex, .tempo = tempo});
+}
+
+int DirectionParser::quartersPerMinute(XmlElement metronome)
+{
+    const auto unit = getByType<NoteType>(metronome.childText("beat-unit").value_or(""));
+    const double perMinute = XMLUtil::getXMLValueNumber(metronome.childText("per-minute"));
+    if (!unit || !(perMinute > 0))
+        return 0;
+    const auto dots = std::ranges::distance(metronome.children("beat-unit-dot"));
+    const double quarters = proportionalValue(*unit) * 4 * (2 - std::pow(0.5, dots));
+    return toInt(std::min(perMinute * quarters, double(std::numeric_limits<int>::max())));
 }
 
 void DirectionParser::readDynamics(XmlElement element, BoundlessDirectionModel place)

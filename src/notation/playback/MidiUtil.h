@@ -53,6 +53,12 @@ constexpr double getMillisFromDivision(double divisions, double divisionsPerQuar
     return getMillisFromBeat(getBeatFromDivision(divisions, divisionsPerQuarter, beatType), tempo);
 }
 
+/// A tempo given the way MusicXML gives it, in quarter notes a minute, in beats of `beatType`.
+constexpr double getTempoFromQuarterTempo(double quartersPerMinute, double beatType)
+{
+    return quartersPerMinute * (beatType / 4);
+}
+
 constexpr double getTempoFromBeats(double beats, int millis)
 {
     return 60 / (millis / beats / 1000);

@@ -28,11 +28,13 @@ void TempoPlugin::calculateAndSetTempoPoints()
     if (!score() || score()->measures().empty())
         return;
     // Evaluation and the metronome rely on one tempo for the whole piece.
+    const MeasureSliceModel& first = *score()->measures().front();
     const int written = score()->defaultTempo();
-    _tempoPoints.push_back({.measureModelPoint = {score()->measures().front()->id, 0},
+    _tempoPoints.push_back({.measureModelPoint = {first.id, 0},
                             .adjustedMillis = 0,
                             .unadjustedMillis = 0,
-                            .tempo = static_cast<double>(written > 0 ? written : CONSTANT_TEMPO)});
+                            .tempo = written > 0 ? MidiUtil::getTempoFromQuarterTempo(written, first.timeSig().beatType)
+                                                 : CONSTANT_TEMPO});
 }
 
 std::vector<TempoPoint> TempoPlugin::calculateTempoValues(std::vector<TempoPoint> points,

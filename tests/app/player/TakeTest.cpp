@@ -117,6 +117,17 @@ TEST_F(TakeTest, FaultsAreCountedAndMarkedUntilTheNextTake)
     EXPECT_THAT(counts(), ElementsAre(0, 0, 0, 0));
 }
 
+TEST_F(TakeTest, TheLessonsTempoRulesOverTheScoresOwn)
+{
+    using namespace notation::musicxml;
+    // The score marks 50 quarters a minute in cut time, which is 25 halves; the lesson plays 40 halves.
+    const std::string largo = direction(tag("words", "Largo"), "<sound tempo='50'/>");
+    open(solo({largo + note("C4", 8) + note("D4", 8), note("E4", 16)}, TREBLE + meter(2, 2)), PRACTICE, makeLesson(40));
+    EXPECT_EQ(queuedInfo().tempo, 40);
+    EXPECT_DOUBLE_EQ(engravo.tempoPlugin().tempoFactor, 1.6);
+    EXPECT_EQ(engravo.tempoPlugin().getAdjustedTimeFromDivision({2, 0}), 3000);
+}
+
 TEST_F(TakeTest, ASlowTakeStretchesTheScoreAndTheAccompanimentOffset)
 {
     open(study(), PRACTICE);

@@ -232,12 +232,33 @@ TEST(ScoreStructure, AClefOrKeyAppliesFromItsDivisionInEveryVoice)
                 ElementsAre(false, false, true, false, true));
 }
 
-TEST(ScoreStructure, TakesTheFirstTempoThatStandsInAMeasure)
+TEST(ScoreStructure, TakesTheFirstTempoOfTheScoreInQuartersAMinute)
 {
     EXPECT_EQ(
         readScore(solo({"<sound/><sound tempo='-3'/><sound tempo='96.5'/>", "<sound tempo='60'/>"}))->defaultTempo(),
         96);
-    EXPECT_EQ(readScore(solo({direction("", "<sound tempo='96'/>")}))->defaultTempo(), 0);
+
+    // Notation editors write the tempo into the direction that shows it, and MusicXML counts it in quarters.
+    const std::string largo = direction(tag("words", "Largo"), "<sound tempo='50'/>");
+    const auto cutTime = readScore(solo({note("C4", 4) + largo + note("D4", 12)}, TREBLE + meter(2, 2)));
+    ASSERT_THAT(cutTime->sounds(), SizeIs(1));
+    EXPECT_EQ(cutTime->sounds().front()->divisionIndex, 4);
+    EXPECT_EQ(cutTime->defaultTempo(), 50);
+    EXPECT_EQ(readScore(solo({direction("<dynamics><p/></dynamics>", "<sound dynamics='54'/>")}))->defaultTempo(), 0);
+
+    // A metronome mark without a sound plays as it is shown; with one, the sound decides.
+    const auto metronome = [](Text unit, Text more) {
+        return solo({direction(tag("metronome", tag("beat-unit", unit) + more))});
+    };
+    EXPECT_EQ(readScore(metronome("quarter", "<per-minute>69</per-minute>"))->defaultTempo(), 69);
+    EXPECT_EQ(readScore(metronome("quarter", "<beat-unit-dot/><per-minute>60</per-minute>"))->defaultTempo(), 90);
+    EXPECT_EQ(readScore(metronome("half", "<per-minute>40</per-minute>"))->defaultTempo(), 80);
+    EXPECT_EQ(readScore(metronome("half", "<beat-unit>quarter</beat-unit>"))->defaultTempo(), 0);
+    EXPECT_EQ(readScore(metronome("eighth", "<per-minute>c. 100</per-minute>"))->defaultTempo(), 0);
+    EXPECT_EQ(readScore(solo({direction(tag("metronome", tag("beat-unit", "half") + tag("per-minute", 40)),
+                                        "<sound tempo='72'/>")}))
+                  ->defaultTempo(),
+              72);
 }
 
 TEST(ScoreStructure, RefusalsNameTheFault)

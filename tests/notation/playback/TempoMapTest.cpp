@@ -29,6 +29,20 @@ TEST_F(TempoMap, TheFirstTempoMarkGovernsTheWholeScore)
     EXPECT_THROW(tempo.getAdjustedTimeFromDivision({9, 0}), EngravoAddonError);
 }
 
+TEST_F(TempoMap, CountsTheScoresQuartersInBeatsOfItsTimeSignature)
+{
+    // A cut-time Largo at 50 quarters a minute: 25 halves, so a measure lasts 4.8 s.
+    const std::string largo = direction(tag("words", "Largo"), "<sound tempo='50'/>");
+    engravo.setScore(read(solo({largo + rest(16), rest(16)}, TREBLE + meter(2, 2))));
+    EXPECT_THAT(tempo.getTempoPointAtAdjustedTime(0), Optional(Field(&TempoPoint::tempo, 25)));
+    EXPECT_EQ(tempo.getAdjustedTimeFromDivision({2, 0}), 4800);
+
+    // Sixty quarters make 120 eighths, so a 6/8 measure lasts 3 s.
+    engravo.setScore(read(solo({"<sound tempo='60'/>" + rest(12), rest(12)}, TREBLE + meter(6, 8))));
+    EXPECT_EQ(tempo.getAdjustedTimeFromDivision({2, 0}), 3000);
+    EXPECT_EQ(tempo.getUnadjustedTimeFromDivision({2, 0}), 3600);
+}
+
 TEST_F(TempoMap, SyncPointsSetTheTempoOfEachSpanAndMustMoveForward)
 {
     engravo.setScore(read(solo(quarters(4))));

@@ -86,9 +86,12 @@ QStringList Cmd_Performance_Start::accompanimentFiles() const
 int Cmd_Performance_Start::accompanimentStartMillis() const
 {
     const double fullSpeed = _model.defaultBeatsPerMinute();
-    const int written = _engravo.score() ? _engravo.score()->defaultTempo() : 0;
+    const notation::ScoreModel& score = *_engravo.score();
+    const int written = score.defaultTempo();
+    const double scoreTempo =
+        notation::MidiUtil::getTempoFromQuarterTempo(written, score.measures().front()->timeSig().beatType);
     const double start =
-        _model.currentSegment()->trackStart * 1000 + selectionStartMillis(written > 0 ? written : fullSpeed);
+        _model.currentSegment()->trackStart * 1000 + selectionStartMillis(written > 0 ? scoreTempo : fullSpeed);
     const std::optional<Tempo> slow = _model.currentLesson()->slowTempo();
     const bool isSlow = slow && slow->beatsPerMinute == _model.currentBeatsPerMinute();
     return toInt(isSlow ? start * (fullSpeed / slow->beatsPerMinute) : start);
