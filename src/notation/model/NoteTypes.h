@@ -8,7 +8,10 @@ namespace velmora::notation {
 // clang-format off
 enum class AccidentalType {
     SHARP, NATURAL, FLAT, DOUBLE_SHARP, SHARP_SHARP, FLAT_FLAT, NATURAL_SHARP, NATURAL_FLAT, QUARTER_FLAT,
-    QUARTER_SHARP, THREE_QUARTERS_FLAT, THREE_QUARTERS_SHARP
+    QUARTER_SHARP, THREE_QUARTERS_FLAT, THREE_QUARTERS_SHARP, SHARP_DOWN, SHARP_UP, NATURAL_DOWN, NATURAL_UP, FLAT_DOWN,
+    FLAT_UP, DOUBLE_SHARP_DOWN, DOUBLE_SHARP_UP, FLAT_FLAT_DOWN, FLAT_FLAT_UP, ARROW_DOWN, ARROW_UP, TRIPLE_SHARP,
+    TRIPLE_FLAT, SLASH_QUARTER_SHARP, SLASH_SHARP, SLASH_FLAT, DOUBLE_SLASH_FLAT, SHARP_1, SHARP_2, SHARP_3, SHARP_5,
+    FLAT_1, FLAT_2, FLAT_3, FLAT_4, SORI, KORON, DOUBLE_FLAT
 };
 constexpr auto enumTexts(AccidentalType)
 {
@@ -17,7 +20,7 @@ constexpr auto enumTexts(AccidentalType)
         {SHARP, "sharp"}, {NATURAL, "natural"}, {FLAT, "flat"}, {DOUBLE_SHARP, "double-sharp"},
         {SHARP_SHARP, "sharp-sharp"}, {FLAT_FLAT, "flat-flat"}, {NATURAL_SHARP, "natural-sharp"},
         {NATURAL_FLAT, "natural-flat"}, {QUARTER_FLAT, "quarter-flat"}, {QUARTER_SHARP, "quarter-sharp"},
-        {THREE_QUARTERS_FLAT, "three-quarters-flat"}, {THREE_QUARTERS_SHARP, "three-quarters-sharp"}});
+        {THREE_QUARTERS_FLAT, "three-quarters-flat"}, {THREE_QUARTERS_SHARP, "three-quarters-sharp"}, {SHARP_DOWN, "sharp-down"}, {SHARP_UP, "sharp-up"}, {NATURAL_DOWN, "natural-down"}, {NATURAL_UP, "natural-up"}, {FLAT_DOWN, "flat-down"}, {FLAT_UP, "flat-up"}, {DOUBLE_SHARP_DOWN, "double-sharp-down"}, {DOUBLE_SHARP_UP, "double-sharp-up"}, {FLAT_FLAT_DOWN, "flat-flat-down"}, {FLAT_FLAT_UP, "flat-flat-up"}, {ARROW_DOWN, "arrow-down"}, {ARROW_UP, "arrow-up"}, {TRIPLE_SHARP, "triple-sharp"}, {TRIPLE_FLAT, "triple-flat"}, {SLASH_QUARTER_SHARP, "slash-quarter-sharp"}, {SLASH_SHARP, "slash-sharp"}, {SLASH_FLAT, "slash-flat"}, {DOUBLE_SLASH_FLAT, "double-slash-flat"}, {SHARP_1, "sharp-1"}, {SHARP_2, "sharp-2"}, {SHARP_3, "sharp-3"}, {SHARP_5, "sharp-5"}, {FLAT_1, "flat-1"}, {FLAT_2, "flat-2"}, {FLAT_3, "flat-3"}, {FLAT_4, "flat-4"}, {SORI, "sori"}, {KORON, "koron"}, {DOUBLE_FLAT, "double-flat"}});
 }
 
 enum class BeamFanType { ACCELERATION, DECELERATION, NONE };

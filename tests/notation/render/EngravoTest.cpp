@@ -157,10 +157,9 @@ TEST(Engraving, AFailedPassIsReportedAndTheRestIsDrawn)
 {
     const std::pair<std::string, std::string> cases[] = {
         {note("R", "breve"), "Breve rests not supported."},
-        {note("C5") + tag("barline", tag("bar-style", "short")), "Short barlines not supported."},
-        {note("C5", "quarter", tag("accidental", "quarter-flat")), "quarter-flat glyph not currently supported."},
+        {note("C5", "quarter", tag("accidental", "other")), "null glyph not currently supported."},
         {note("C6", "odd", tie("start")) + note("C6", "quarter", tie("stop")), "Invalid note type: null"},
-        {tag("attributes", tag("clef", "<sign>G</sign><clef-octave-change>2</clef-octave-change>")) + note("C5"),
+        {tag("attributes", tag("clef", "<sign>G</sign><clef-octave-change>4</clef-octave-change>")) + note("C5"),
          "unexpected clef octave"},
     };
     for (const auto& [music, message] : cases) {

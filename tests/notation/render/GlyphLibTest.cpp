@@ -8,7 +8,7 @@ namespace {
 
 TEST(GlyphLib, EveryPictureHasInkAroundItsOrigin)
 {
-    EXPECT_EQ(glyphPictures().size(), 181);
+    EXPECT_EQ(glyphPictures().size(), 223);
     for (const auto& [name, picture] : glyphPictures()) {
         EXPECT_GT(picture.boundingRect().height(), 1) << name;
         EXPECT_NEAR(picture.boundingRect().center().x(), 0, 1e-6) << name;

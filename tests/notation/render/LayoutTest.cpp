@@ -1,4 +1,5 @@
 #include "notation/render/Engraved.h"
+#include "notation/render/glyphs/GlyphPictures.h"
 #include "notation/render/layout/HorizontalSpacer.h"
 
 namespace velmora::notation {
@@ -250,6 +251,37 @@ TEST(Signs, RepeatsStandAtTheirOwnEndOfTheMeasure)
     EXPECT_LT(measure.getLeftMeta()->boundsInParent().right(), sheet.head(1).left());
     EXPECT_EQ(measure.getLeftMeta()->graphics().figures().size(), 4);
     EXPECT_EQ(measure.getRightMeta()->graphics().figures().size(), 4);
+}
+
+TEST(Signs, AShortBarlineSpansTheMiddleOfEachStaff)
+{
+    Engraved sheet(note("C5") + tag("barline", tag("bar-style", "short")), GRAND_STAFF);
+    const SystemState& state = sheet.locator().getStateBySystem(sheet.system().model());
+    std::vector<std::pair<double, double>> spans;
+    for (const Graphics::Figure& figure : sheet.measure(0).getRightMeta()->graphics().figures())
+        spans.emplace_back(figure.bounds.top(), figure.bounds.bottom());
+    std::vector<std::pair<double, double>> staves;
+    for (const StaffModel* staff : sheet.score().staves())
+        staves.emplace_back(state.getLineY(*staff, 4), state.getLineY(*staff, 2));
+    EXPECT_EQ(spans, staves);
+}
+
+TEST(Signs, ClefsShowTheirOctavesUpToThree)
+{
+    const auto clef = [](const std::string& sign, int octaves) {
+        return tag("attributes", tag("clef", tag("sign", sign) + tag("clef-octave-change", octaves))) + note("C5");
+    };
+    const std::tuple<std::string, int, GlyphType::Name> cases[] = {
+        {"G", -3, GlyphType::CLEF_TREBLE_22BELOW}, {"G", -2, GlyphType::CLEF_TREBLE_15BELOW},
+        {"G", 2, GlyphType::CLEF_TREBLE_15ABOVE},  {"G", 3, GlyphType::CLEF_TREBLE_22ABOVE},
+        {"F", -3, GlyphType::CLEF_BASS_22BELOW},   {"F", 2, GlyphType::CLEF_BASS_15ABOVE},
+    };
+    for (const auto& [sign, octaves, name] : cases)
+        EXPECT_EQ(Engraved(clef(sign, octaves)).glyphs(name).size(), 1) << name;
+    // The figures stand clear of the clef, on the side the octaves go.
+    const QRectF plain = glyphPictures().at(GlyphType::CLEF_TREBLE).boundingRect();
+    EXPECT_LT(glyphPictures().at(GlyphType::CLEF_TREBLE_22ABOVE).boundingRect().top(), plain.top() - 5);
+    EXPECT_GT(glyphPictures().at(GlyphType::CLEF_TREBLE_22BELOW).boundingRect().bottom(), plain.bottom() + 5);
 }
 
 TEST(Signs, DashedBarlinesEndWhateverTheStaffSpace)

@@ -1,5 +1,6 @@
 #include "notation/model/EngravoError.h"
 #include "notation/render/Engraved.h"
+#include "notation/render/glyphs/GlyphConversionUtil.h"
 
 namespace velmora::notation {
 
@@ -160,6 +161,20 @@ TEST(Accidentals, KeepClearOfTheNotesBefore)
         EXPECT_GE(signs[i].left(), sheet.head(2 * i).right());
         EXPECT_LT(signs[i].right(), sheet.head(2 * i + 1).left());
     }
+}
+
+TEST(Accidentals, EveryOneThatMusicXMLNamesHasItsSign)
+{
+    std::set<GlyphType::Name> signs;
+    for (const auto& [type, text] : ENUM_TEXTS<AccidentalType>) {
+        Engraved sheet(note("C5", "quarter", tag("accidental", std::string(text))));
+        const GlyphType::Name sign = GlyphConversionUtil::getGlyphNameForAccidentalType(type);
+        ASSERT_EQ(sheet.glyphs(sign).size(), 1) << text;
+        EXPECT_LT(sheet.glyphs(sign).front().right(), sheet.head(0).left()) << text;
+        signs.insert(sign);
+    }
+    // Only double sharps and double flats have two names.
+    EXPECT_EQ(signs.size(), ENUM_TEXTS<AccidentalType>.size() - 2);
 }
 
 TEST(Dots, StandInFreeSpaces)

@@ -94,9 +94,26 @@ private:
     QRawFont _font{musicFontFile(), EM, QFont::PreferNoHinting};
 };
 
+/// A clef with the number of its octave transposition centred above or below it, as the font draws 8 and 15.
+Path withOctaves(const Path& clef, const Path& figure, bool above)
+{
+    constexpr double GAP = SPACE / 4;
+    const QRectF bounds = clef.boundingRect();
+    const QRectF label = figure.boundingRect();
+    const double y = above ? bounds.top() - GAP - label.bottom() : bounds.bottom() + GAP - label.top();
+    return clef | figure.translated(bounds.center().x() - label.center().x(), y);
+}
+
 GlyphPictures drawPictures()
 {
     const MusicFont smufl;
+    const Path trebleClef = smufl(0xE050);
+    const Path bassClef = smufl(0xE062);
+    // The font has no 22 for clefs: two of its figure 2s, as tall as its clef 8.
+    const Path two = smufl(0xE882);
+    const Path twentyTwo =
+        scaled(row({two, two}, 0), smufl(0xE07D).boundingRect().height() / two.boundingRect().height(),
+               smufl(0xE07D).boundingRect().height() / two.boundingRect().height());
     const Path eighthFlag = smufl(0xE240);
     const Path sixteenthFlag = smufl(0xE242);
     // Stacked flags are centred on each other, so only one of the same width stays on the stem.
@@ -115,12 +132,20 @@ GlyphPictures drawPictures()
     GlyphPictures pictures{
         {GlyphType::STAFF, centred(smufl(0xE014))},
 
-        {GlyphType::CLEF_TREBLE, smufl(0xE050)},
+        {GlyphType::CLEF_TREBLE, trebleClef},
         {GlyphType::CLEF_TREBLE_8ABOVE, smufl(0xE053)},
         {GlyphType::CLEF_TREBLE_8BELOW, smufl(0xE052)},
-        {GlyphType::CLEF_BASS, smufl(0xE062)},
+        {GlyphType::CLEF_BASS, bassClef},
         {GlyphType::CLEF_BASS_8ABOVE, smufl(0xE065)},
         {GlyphType::CLEF_BASS_8BELOW, smufl(0xE064)},
+        {GlyphType::CLEF_TREBLE_15ABOVE, smufl(0xE054)},
+        {GlyphType::CLEF_TREBLE_15BELOW, smufl(0xE051)},
+        {GlyphType::CLEF_TREBLE_22ABOVE, withOctaves(trebleClef, twentyTwo, true)},
+        {GlyphType::CLEF_TREBLE_22BELOW, withOctaves(trebleClef, twentyTwo, false)},
+        {GlyphType::CLEF_BASS_15ABOVE, smufl(0xE066)},
+        {GlyphType::CLEF_BASS_15BELOW, smufl(0xE063)},
+        {GlyphType::CLEF_BASS_22ABOVE, withOctaves(bassClef, twentyTwo, true)},
+        {GlyphType::CLEF_BASS_22BELOW, withOctaves(bassClef, twentyTwo, false)},
         {GlyphType::CLEF_C, smufl(0xE05C)},
         {GlyphType::CLEF_NEUTRAL, centred(smufl(0xE069))},
         {GlyphType::CLEF_NEUTRAL_SQUARE, centred(smufl(0xE06A))},
@@ -249,6 +274,40 @@ GlyphPictures drawPictures()
         {GlyphType::PAREN_LEFT, leftParen},
         {GlyphType::PAREN_RIGHT, rightParen},
         {GlyphType::PAREN_BOTH, row({leftParen, rightParen}, 1.5 * SPACE)},
+        {GlyphType::NATURAL_SHARP, smufl(0xE268)},
+        {GlyphType::NATURAL_FLAT, smufl(0xE267)},
+        {GlyphType::QUARTER_FLAT, smufl(0xE280)},
+        {GlyphType::QUARTER_SHARP, smufl(0xE282)},
+        {GlyphType::THREE_QUARTERS_FLAT, smufl(0xE281)},
+        {GlyphType::THREE_QUARTERS_SHARP, smufl(0xE283)},
+        {GlyphType::SHARP_DOWN, smufl(0xE275)},
+        {GlyphType::SHARP_UP, smufl(0xE274)},
+        {GlyphType::NATURAL_DOWN, smufl(0xE273)},
+        {GlyphType::NATURAL_UP, smufl(0xE272)},
+        {GlyphType::FLAT_DOWN, smufl(0xE271)},
+        {GlyphType::FLAT_UP, smufl(0xE270)},
+        {GlyphType::SHARP_DOUBLE_DOWN, smufl(0xE277)},
+        {GlyphType::SHARP_DOUBLE_UP, smufl(0xE276)},
+        {GlyphType::FLAT_DOUBLE_DOWN, smufl(0xE279)},
+        {GlyphType::FLAT_DOUBLE_UP, smufl(0xE278)},
+        {GlyphType::ARROW_DOWN, smufl(0xE27B)},
+        {GlyphType::ARROW_UP, smufl(0xE27A)},
+        {GlyphType::SHARP_TRIPLE, smufl(0xE265)},
+        {GlyphType::FLAT_TRIPLE, smufl(0xE266)},
+        {GlyphType::SLASH_QUARTER_SHARP, smufl(0xE446)},
+        {GlyphType::SLASH_SHARP, smufl(0xE447)},
+        {GlyphType::SLASH_FLAT, smufl(0xE442)},
+        {GlyphType::DOUBLE_SLASH_FLAT, smufl(0xE440)},
+        {GlyphType::SHARP_1, smufl(0xE450)},
+        {GlyphType::SHARP_2, smufl(0xE451)},
+        {GlyphType::SHARP_3, smufl(0xE452)},
+        {GlyphType::SHARP_5, smufl(0xE453)},
+        {GlyphType::FLAT_1, smufl(0xE454)},
+        {GlyphType::FLAT_2, smufl(0xE455)},
+        {GlyphType::FLAT_3, smufl(0xE456)},
+        {GlyphType::FLAT_4, smufl(0xE457)},
+        {GlyphType::SORI, smufl(0xE461)},
+        {GlyphType::KORON, smufl(0xE460)},
 
         {GlyphType::PPPP, smufl(0xE529)},
         {GlyphType::PPP, smufl(0xE52A)},

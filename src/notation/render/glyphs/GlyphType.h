@@ -16,6 +16,14 @@ struct GlyphType final {
     static constexpr Name CLEF_BASS = "ClefBassGlyph";
     static constexpr Name CLEF_BASS_8ABOVE = "ClefBass8AboveGlyph";
     static constexpr Name CLEF_BASS_8BELOW = "ClefBass8BelowGlyph";
+    static constexpr Name CLEF_TREBLE_15ABOVE = "ClefTreble15AboveGlyph";
+    static constexpr Name CLEF_TREBLE_15BELOW = "ClefTreble15BelowGlyph";
+    static constexpr Name CLEF_TREBLE_22ABOVE = "ClefTreble22AboveGlyph";
+    static constexpr Name CLEF_TREBLE_22BELOW = "ClefTreble22BelowGlyph";
+    static constexpr Name CLEF_BASS_15ABOVE = "ClefBass15AboveGlyph";
+    static constexpr Name CLEF_BASS_15BELOW = "ClefBass15BelowGlyph";
+    static constexpr Name CLEF_BASS_22ABOVE = "ClefBass22AboveGlyph";
+    static constexpr Name CLEF_BASS_22BELOW = "ClefBass22BelowGlyph";
     static constexpr Name CLEF_C = "ClefCGlyph";
     static constexpr Name CLEF_NEUTRAL = "ClefNeutralGlyph";
     static constexpr Name CLEF_NEUTRAL_SQUARE = "ClefNeutralSquareGlyph";
@@ -146,6 +154,42 @@ struct GlyphType final {
     static constexpr Name PAREN_LEFT = "ParenLeftGlyph";
     static constexpr Name PAREN_RIGHT = "ParenRightGlyph";
     static constexpr Name PAREN_BOTH = "ParenBothGlyph";
+
+    // Microtonal and other accidentals that MusicXML names.
+    static constexpr Name NATURAL_SHARP = "NaturalSharpGlyph";
+    static constexpr Name NATURAL_FLAT = "NaturalFlatGlyph";
+    static constexpr Name QUARTER_FLAT = "QuarterFlatGlyph";
+    static constexpr Name QUARTER_SHARP = "QuarterSharpGlyph";
+    static constexpr Name THREE_QUARTERS_FLAT = "ThreeQuartersFlatGlyph";
+    static constexpr Name THREE_QUARTERS_SHARP = "ThreeQuartersSharpGlyph";
+    static constexpr Name SHARP_DOWN = "SharpDownGlyph";
+    static constexpr Name SHARP_UP = "SharpUpGlyph";
+    static constexpr Name NATURAL_DOWN = "NaturalDownGlyph";
+    static constexpr Name NATURAL_UP = "NaturalUpGlyph";
+    static constexpr Name FLAT_DOWN = "FlatDownGlyph";
+    static constexpr Name FLAT_UP = "FlatUpGlyph";
+    static constexpr Name SHARP_DOUBLE_DOWN = "SharpDoubleDownGlyph";
+    static constexpr Name SHARP_DOUBLE_UP = "SharpDoubleUpGlyph";
+    static constexpr Name FLAT_DOUBLE_DOWN = "FlatDoubleDownGlyph";
+    static constexpr Name FLAT_DOUBLE_UP = "FlatDoubleUpGlyph";
+    static constexpr Name ARROW_DOWN = "ArrowDownGlyph";
+    static constexpr Name ARROW_UP = "ArrowUpGlyph";
+    static constexpr Name SHARP_TRIPLE = "SharpTripleGlyph";
+    static constexpr Name FLAT_TRIPLE = "FlatTripleGlyph";
+    static constexpr Name SLASH_QUARTER_SHARP = "SlashQuarterSharpGlyph";
+    static constexpr Name SLASH_SHARP = "SlashSharpGlyph";
+    static constexpr Name SLASH_FLAT = "SlashFlatGlyph";
+    static constexpr Name DOUBLE_SLASH_FLAT = "DoubleSlashFlatGlyph";
+    static constexpr Name SHARP_1 = "Sharp1Glyph";
+    static constexpr Name SHARP_2 = "Sharp2Glyph";
+    static constexpr Name SHARP_3 = "Sharp3Glyph";
+    static constexpr Name SHARP_5 = "Sharp5Glyph";
+    static constexpr Name FLAT_1 = "Flat1Glyph";
+    static constexpr Name FLAT_2 = "Flat2Glyph";
+    static constexpr Name FLAT_3 = "Flat3Glyph";
+    static constexpr Name FLAT_4 = "Flat4Glyph";
+    static constexpr Name SORI = "SoriGlyph";
+    static constexpr Name KORON = "KoronGlyph";
 
     static constexpr Name PPPP = "ppppGlyph";
     static constexpr Name PPP = "pppGlyph";

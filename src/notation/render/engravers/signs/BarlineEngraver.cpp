@@ -21,7 +21,7 @@ double BarlineEngraver::render(DisplayNode& target, double x, const PartModel& p
         drawRepeatDots(target, end, part);
         end += 2 * _unit;
     }
-    end = drawStyle(target, end, _systemState.getPartMetrics(part), barline.type.value_or(BarlineType::REGULAR));
+    end = drawStyle(target, end, part, barline.type.value_or(BarlineType::REGULAR));
     if (barline.repeatDirection == RepeatDirectionType::FORWARD) {
         end += 2 * _unit;
         drawRepeatDots(target, end, part);
@@ -32,8 +32,9 @@ double BarlineEngraver::render(DisplayNode& target, double x, const PartModel& p
     return end - x;
 }
 
-double BarlineEngraver::drawStyle(DisplayNode& target, double x, PartMetrics span, BarlineType type) const
+double BarlineEngraver::drawStyle(DisplayNode& target, double x, const PartModel& part, BarlineType type) const
 {
+    const PartMetrics span = _systemState.getPartMetrics(part);
     const double light = _appearance.lightBarlineLineThickness;
     const double heavy = _appearance.heavyBarlineLineThickness;
     const auto bar = [&](double thickness, double advance) {
@@ -73,7 +74,12 @@ double BarlineEngraver::drawStyle(DisplayNode& target, double x, PartMetrics spa
         withFill(target).drawRect({x, span.top - _space / 2, light, _space});
         break;
     case BarlineType::SHORT:
-        throw std::runtime_error("Short barlines not supported.");
+        // From the line above the middle of each staff to the line below it.
+        for (const StaffModel* staff : part.staves) {
+            const double top = lineY(*staff, staff->middleLine() + 1);
+            withFill(target).drawRect({x, top, light, lineY(*staff, staff->middleLine() - 1) - top});
+        }
+        break;
     case BarlineType::NONE:
         break;
     }

@@ -12,7 +12,7 @@ public:
 
 private:
     /// Returns the x after the bars.
-    double drawStyle(DisplayNode& target, double x, PartMetrics span, BarlineType type) const;
+    double drawStyle(DisplayNode& target, double x, const PartModel& part, BarlineType type) const;
     void drawDashes(DisplayNode& target, double x, PartMetrics span, double dashLength) const;
     void drawRepeatDots(DisplayNode& target, double x, const PartModel& part) const;
 

@@ -11,19 +11,24 @@ constexpr double KEY_SIGN_GAP = 2;
 
 std::optional<GlyphType::Name> clefGlyphName(const ClefModel& clef)
 {
-    const auto byOctave = [&](const std::array<GlyphType::Name, 3>& belowPlainAbove, const char* error) {
-        if (clef.octaveChange < -1 || clef.octaveChange > 1)
+    // From three octaves down to three up.
+    const auto byOctave = [&](const std::array<GlyphType::Name, 7>& names, const char* error) {
+        if (clef.octaveChange < -3 || clef.octaveChange > 3)
             throw EngravoRenderError(error);
-        return belowPlainAbove[clef.octaveChange + 1];
+        return names[clef.octaveChange + 3];
     };
     if (!clef.sign)
         throw std::runtime_error("unexpected clef sign");
     switch (*clef.sign) {
     case ClefSymbolType::G:
-        return byOctave({GlyphType::CLEF_TREBLE_8BELOW, GlyphType::CLEF_TREBLE, GlyphType::CLEF_TREBLE_8ABOVE},
+        return byOctave({GlyphType::CLEF_TREBLE_22BELOW, GlyphType::CLEF_TREBLE_15BELOW, GlyphType::CLEF_TREBLE_8BELOW,
+                         GlyphType::CLEF_TREBLE, GlyphType::CLEF_TREBLE_8ABOVE, GlyphType::CLEF_TREBLE_15ABOVE,
+                         GlyphType::CLEF_TREBLE_22ABOVE},
                         "unexpected clef octave");
     case ClefSymbolType::F:
-        return byOctave({GlyphType::CLEF_BASS_8BELOW, GlyphType::CLEF_BASS, GlyphType::CLEF_BASS_8ABOVE},
+        return byOctave({GlyphType::CLEF_BASS_22BELOW, GlyphType::CLEF_BASS_15BELOW, GlyphType::CLEF_BASS_8BELOW,
+                         GlyphType::CLEF_BASS, GlyphType::CLEF_BASS_8ABOVE, GlyphType::CLEF_BASS_15ABOVE,
+                         GlyphType::CLEF_BASS_22ABOVE},
                         "unexpected bass clef octave");
     case ClefSymbolType::C:
         if (clef.octaveChange != 0)
