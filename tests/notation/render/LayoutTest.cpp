@@ -253,6 +253,19 @@ TEST(Signs, RepeatsStandAtTheirOwnEndOfTheMeasure)
     EXPECT_EQ(measure.getRightMeta()->graphics().figures().size(), 4);
 }
 
+TEST(Signs, AKeyThatChangesInsideAMeasureStandsBeforeItsNote)
+{
+    Engraved sheet(note("C5") + tag("attributes", key(-2)) + note("C5") + tag("attributes", key(0)) + note("C5"));
+    const auto flats = sheet.glyphs(GlyphType::FLAT);
+    const auto naturals = sheet.glyphs(GlyphType::NATURAL);
+    ASSERT_EQ(flats.size(), 2);
+    ASSERT_EQ(naturals.size(), 2);
+    EXPECT_GT(flats.front().left(), sheet.head(0).right());
+    EXPECT_LT(flats.back().right(), sheet.head(1).left());
+    EXPECT_GT(naturals.front().left(), sheet.head(1).right());
+    EXPECT_LT(naturals.back().right(), sheet.head(2).left());
+}
+
 TEST(Signs, AShortBarlineSpansTheMiddleOfEachStaff)
 {
     Engraved sheet(note("C5") + tag("barline", tag("bar-style", "short")), GRAND_STAFF);

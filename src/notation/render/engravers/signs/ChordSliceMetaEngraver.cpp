@@ -17,16 +17,24 @@ void ChordSliceMetaEngraver::render()
         return;
 
     const double x = _sliceState.xCursor.max();
+    const double clefs = drawChanges(x, &ChordModel::clefChanged, [this](const ChordModel& chord, double at) {
+        return ClefEngraver(*this).render(_sliceView, *chord.clef, at, *chord.staff, ClefEngraver::CUE_CLEF_SCALE);
+    });
+    // The keys of all staves stand in one column after the clefs.
+    const double keys = drawChanges(x + clefs, &ChordModel::keySigChanged, [this](const ChordModel& chord, double at) {
+        return KeySigEngraver(*this).render(_sliceView, *chord.keySig, *chord.clef, at, *chord.staff, true);
+    });
+    _sliceState.xCursor.setXForAllStaves(x + clefs + keys);
+}
+
+double ChordSliceMetaEngraver::drawChanges(double x, bool ChordModel::*change,
+                                           const std::function<double(const ChordModel&, double)>& draw)
+{
     double widest = 0;
-    for (const StaffModel* staff : _score.staves()) {
-        if (const ChordModel* chord = _slice.getFirstChordByStaff(*staff);
-            chord && announces(*chord, &ChordModel::clefChanged)) {
-            const double width =
-                ClefEngraver(*this).render(_sliceView, *chord->clef, x, *staff, ClefEngraver::CUE_CLEF_SCALE);
-            widest = std::max(widest, width + ELEMENT_SPACING);
-        }
-    }
-    _sliceState.xCursor.setXForAllStaves(x + widest);
+    for (const StaffModel* staff : _score.staves())
+        if (const ChordModel* chord = _slice.getFirstChordByStaff(*staff); chord && announces(*chord, change))
+            widest = std::max(widest, draw(*chord, x) + ELEMENT_SPACING);
+    return widest;
 }
 
 } // namespace velmora::notation
