@@ -1,6 +1,9 @@
 #include "notation/playback/PlaybackTest.h"
+#include "support/TestFiles.h"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 namespace velmora::notation {
 namespace {
@@ -41,6 +44,29 @@ TEST_F(TempoMap, CountsTheScoresQuartersInBeatsOfItsTimeSignature)
     engravo.setScore(read(solo({"<sound tempo='60'/>" + rest(12), rest(12)}, TREBLE + meter(6, 8))));
     EXPECT_EQ(tempo.getAdjustedTimeFromDivision({2, 0}), 3000);
     EXPECT_EQ(tempo.getUnadjustedTimeFromDivision({2, 0}), 3600);
+}
+
+TEST_F(TempoMap, ThePianoPiecesPlayAtTheTempoTheyMark)
+{
+    const char* folder = std::getenv("VELMORA_SCORES");
+    if (!folder || !*folder)
+        GTEST_SKIP() << "VELMORA_SCORES names no scores";
+    // The length of the second measure at the tempo each piece gives; the horseman gives none.
+    const std::pair<const char*, int> pieces[] = {{"chopin-prelude-28-4", 4800},
+                                                  {"joplin-entertainer", 2000},
+                                                  {"minuet-in-g", 1429},
+                                                  {"schumann-wild-horseman", 3600}};
+    for (const auto& [name, millis] : pieces) {
+        const auto file = std::filesystem::path(folder) / "piano" / (std::string(name) + ".musicxml");
+        if (!std::filesystem::exists(file))
+            continue;
+        engravo.setScore(read(contentsOf(file)));
+        const double second = engravo.score()->measures().at(1)->id;
+        const double third = engravo.score()->measures().at(2)->id;
+        EXPECT_EQ(tempo.getAdjustedTimeFromDivision({third, 0}) - tempo.getAdjustedTimeFromDivision({second, 0}),
+                  millis)
+            << name;
+    }
 }
 
 TEST_F(TempoMap, SyncPointsSetTheTempoOfEachSpanAndMustMoveForward)
