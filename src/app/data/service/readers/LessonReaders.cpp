@@ -29,10 +29,9 @@ std::shared_ptr<Kind> readCommonMembers(const ReplyObject& reply)
 
 std::shared_ptr<AssetMetadata> readAssetOf(const Lesson& lesson, const ReplyObject& reply, const char* name)
 {
-    if (!reply.has(name))
-        return nullptr;
-    const auto asset = AssetMetaDataFactory::deserializeStub(reply.object(name));
-    asset->owner = {AssetOwner::LESSON, lesson.id};
+    const auto asset = reply.optional(name, AssetMetaDataFactory::deserializeStub).value_or(nullptr);
+    if (asset)
+        asset->owner = {AssetOwner::LESSON, lesson.id};
     return asset;
 }
 

@@ -1,5 +1,6 @@
 #include "app/data/service/readers/ReplyObject.h"
 
+#include "app/data/log/VelmoraLogger.h"
 #include "platform/io/Conversions.h"
 #include "platform/io/OneLine.h"
 
@@ -55,6 +56,13 @@ bool ReplyObject::truth(const char* name) const
 QDateTime ReplyObject::date(const char* name) const
 {
     return dateFromMillis(real(name) * 1000);
+}
+
+void ReplyObject::warnOfOddMember(const char* name) const
+{
+    VelmoraLogger::log(
+        QString("The reply's \"%1\" is not an object, and was left out (id %2)").arg(name, textOf(member("id"))),
+        LogLevel::WARN);
 }
 
 ReplyObject ReplyObject::object(const char* name) const

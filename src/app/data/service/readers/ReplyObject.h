@@ -46,11 +46,18 @@ public:
     /// Empty if it is missing. Throws `ReplyError` if it is not a list.
     QJsonArray array(const char* name) const;
 
-    /// What `read` makes of the member, or else nothing.
+    /// What `read` makes of the member, or else nothing. A member that is there but is no object is dropped with a
+    /// warning: one odd member must not cost the whole reply.
     template <typename Reader>
     auto optional(const char* name, Reader read) const -> std::optional<decltype(read(*this))>
     {
-        return has(name) ? std::optional(read(object(name))) : std::nullopt;
+        if (!has(name))
+            return std::nullopt;
+        if (!isObject(member(name))) {
+            warnOfOddMember(name);
+            return std::nullopt;
+        }
+        return read(object(name));
     }
 
     /// What `read` makes of each element of a list.
@@ -64,6 +71,7 @@ public:
     }
 
 private:
+    void warnOfOddMember(const char* name) const;
     QJsonValue member(const char* name) const { return _members.value(QLatin1String(name)); }
 
     QJsonObject _members;
