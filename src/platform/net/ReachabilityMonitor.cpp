@@ -13,8 +13,8 @@ void ReachabilityMonitor::start()
 {
     _scope.clear();
     _scope.then(
-        _http.head(_url), [this](const HttpResponse& response) { report(response.hasSuccessStatus); },
-        [this] { report(false); });
+        // Whatever the status, something answered there: a service need not serve its base address itself.
+        _http.head(_url), [this] { report(true); }, [this] { report(false); });
 }
 
 Promise<bool> ReachabilityMonitor::availability() const

@@ -6,7 +6,7 @@
 
 namespace velmora {
 
-/// Keeps asking whether an address answers with success.
+/// Keeps asking whether anything answers HTTP at an address.
 class ReachabilityMonitor : public EventDispatcher {
 public:
     /// After every answer or failure.

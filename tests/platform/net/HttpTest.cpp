@@ -66,11 +66,11 @@ TEST(Http, TheMonitorFollowsTheServer)
         return monitor.available();
     };
 
-    server.fallback = {.body = "", .status = 503};
     monitor.start();
-    EXPECT_FALSE(nextAnswer());
-    server.fallback.status = 200;
-    EXPECT_TRUE(nextAnswer());
+    for (const int status : {404, 405, 503, 200}) {
+        server.fallback = {.body = "", .status = status};
+        EXPECT_TRUE(nextAnswer()) << status;
+    }
     server.refuseConnections();
     EXPECT_FALSE(nextAnswer());
 }
