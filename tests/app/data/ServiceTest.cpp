@@ -177,6 +177,22 @@ TEST_F(ServiceTest, ReadersConvertLeniently)
     EXPECT_FALSE(LessonFactory::deserializeLesson(json(R"({"artist": null})"))->artist);
 }
 
+TEST_F(ServiceTest, AnOddOptionalMemberIsLeftOutAndTheListStands)
+{
+    server.fallback.body = R"({"Lessons": [{"id": 1, "coverArt": false}, {"id": 2, "coverArt": 5},
+        {"id": 3, "coverArt": ""}, {"id": 4, "detail": "detailedStore", "teacher": "Ms. A", "videoPreview": true},
+        {"id": 5, "detail": "detailedLibrary", "segments": [{"id": 9, "scoreAggregate": 0}]},
+        {"id": 6, "coverArt": {"url": "http://127.0.0.1/c.png"}}]})";
+    const Lessons list = awaited(lessons.getList({})).lessons;
+    ASSERT_EQ(list.size(), 6U);
+    for (const auto& lesson : list | std::views::take(5))
+        EXPECT_FALSE(lesson->coverArtAsset) << lesson->id;
+    EXPECT_FALSE(dynamic_cast<const StoreLesson&>(*list[3]).teacher);
+    EXPECT_FALSE(list[4]->segments.at(0)->scoreAggregate);
+    EXPECT_EQ(list[5]->coverArtAsset->url(), "http://127.0.0.1/c.png");
+    EXPECT_THAT(storage.log(), HasSubstr("The reply's \"teacher\" is not an object, and was left out (id 4)"));
+}
+
 TEST_F(ServiceTest, AnUploadSendsTheFileAmongItsFields)
 {
     writeFileAtomically(storage.path("track.ogg"), "the sound");
@@ -253,20 +269,33 @@ TEST_F(ServiceTest, RecordsThatCouldNotBeSentFollowTheirUsersNextUpload)
     EXPECT_EQ(waiting(), 0U);
 }
 
-TEST_F(ServiceTest, AWaitingRecordThatIsRefusedIsKeptAndHoldsUpNoOther)
+TEST_F(ServiceTest, WaitingRecordsGoAtSignInAndOneThatIsRefusedIsSetAsideForGood)
 {
     const auto user = storage.addUser(7);
     model.signInOffline(user, {});
     records.recordPracticeRecord({recordOf(7, "first"), recordOf(7, "unwelcome"), recordOf(7, "last")});
-    const auto& waiting = user->localUserProfile()->practiceRecords;
+    const auto profile = [] { return LocalUserProfileDAO::getInstance().getByUserId(7); };
 
     model.signInOnline({}, user, {});
     server.onRequest = [&](const ScriptedServer::Request& request) {
-        server.fallback.body = request.body.contains("unwelcome") ? R"({"error": {"type": "T"}})" : "{}";
+        server.fallback.body = request.body.contains("unwelcome")
+                                   ? R"({"error": {"type": "T", "message": "Not yours"}})"
+                                   : R"({"User": {"total_points": 40, "total_time": 9}})";
     };
-    records.recordPracticeRecord({recordOf(7, "new")});
-    ASSERT_TRUE(eventually([&] { return waiting.size() == 1; }));
-    EXPECT_EQ(waiting.front().uuid, "unwelcome");
+    records.sendWaitingRecords();
+    ASSERT_TRUE(eventually([&] { return profile()->practiceRecords.empty(); }));
+    EXPECT_EQ(profile()->refusedPracticeRecords.at(0).uuid, "unwelcome");
+    EXPECT_EQ(user->total_points, 40U);
+    EXPECT_EQ(user->total_time, 9U);
+    EXPECT_THAT(storage.log(), HasSubstr("refuses the practice record unwelcome: Not yours"));
+
+    // The next run offers it no more, and keeps it still.
+    storage.restart();
+    server.requests.clear();
+    model.signInOnline({}, profile()->user, {});
+    records.sendWaitingRecords();
+    EXPECT_TRUE(server.requests.empty());
+    EXPECT_EQ(profile()->refusedPracticeRecords.size(), 1U);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/data/service/PracticeRecordManager.h"
 
+#include "app/data/events/LessonPlayerEvents.h"
 #include "app/data/log/VelmoraLogger.h"
 #include "app/data/service/APIError.h"
 #include "app/data/stores/LocalUserProfileDAO.h"
@@ -35,6 +36,21 @@ void forget(const std::vector<PracticeRecord>& records)
     profiles.save();
 }
 
+/// Moves the record from those that wait to those set aside, for good.
+void setAside(const PracticeRecord& record, const Failure& refusal)
+{
+    VelmoraLogger::log("The web service refuses the practice record " + record.uuid + ": " +
+                           toQString(refusal.message()) + ". It is kept on the device and not offered again.",
+                       LogLevel::WARN);
+    LocalUserProfileDAO& profiles = LocalUserProfileDAO::getInstance();
+    if (const auto profile = profiles.getByUserId(record.user_id)) {
+        std::erase_if(profile->practiceRecords, [&](const PracticeRecord& kept) { return kept.uuid == record.uuid; });
+        profile->refusedPracticeRecords.push_back(record);
+        profile->refusedPracticeRecords.back().setSelection(std::nullopt);
+    }
+    profiles.save();
+}
+
 bool isOutage(const Failure& failure)
 {
     const auto error = failure.as<APIError>();
@@ -65,10 +81,15 @@ Promise<AddRecordsReply> PracticeRecordManager::recordPracticeRecordOnline(const
             answer.resolve(reply);
             sendWaitingRecords(userId, RECORDS_PER_UPLOAD);
         },
-        [answer, records](const Failure& failure) {
-            if (!isOutage(failure))
-                forget(records);
+        [this, answer, records](const Failure& failure) {
             answer.resolve({.practiceRecords = records});
+            if (isOutage(failure) || records.empty())
+                return;
+            // A refusal does not name its record: several are tried again one at a time.
+            if (records.size() == 1)
+                setAside(records.front(), failure);
+            else
+                sendWaitingRecords(records.front().user_id, 1);
         });
     return answer.promise();
 }
@@ -96,10 +117,21 @@ Promise<AddRecordsReply> PracticeRecordManager::upload(const std::vector<Practic
     return reply;
 }
 
-void PracticeRecordManager::sendWaitingRecords(unsigned userId, std::size_t recordsPerUpload)
+void PracticeRecordManager::sendWaitingRecords()
+{
+    if (_model.currentUser)
+        sendWaitingRecords(_model.currentUser->id, RECORDS_PER_UPLOAD);
+}
+
+bool PracticeRecordManager::isCurrentOnlineUser(unsigned userId) const
 {
     // Someone else may have signed in while the last upload was under way, and the session is then theirs.
-    if (_model.offlineMode() || !_model.currentUser || _model.currentUser->id != userId)
+    return !_model.offlineMode() && _model.currentUser && _model.currentUser->id == userId;
+}
+
+void PracticeRecordManager::sendWaitingRecords(unsigned userId, std::size_t recordsPerUpload)
+{
+    if (!isCurrentOnlineUser(userId))
         return;
     const auto profile = _model.currentUser->localUserProfile();
     if (!profile)
@@ -107,19 +139,26 @@ void PracticeRecordManager::sendWaitingRecords(unsigned userId, std::size_t reco
 
     std::vector<PracticeRecord> oldest;
     for (const PracticeRecord& record : profile->practiceRecords)
-        if (oldest.size() < recordsPerUpload && !_underWay.contains(record.uuid) && !_refused.contains(record.uuid))
+        if (oldest.size() < recordsPerUpload && !_underWay.contains(record.uuid))
             oldest.push_back(record);
     if (oldest.empty())
         return;
 
     _scope.then(
-        upload(oldest), [this, userId, recordsPerUpload] { sendWaitingRecords(userId, recordsPerUpload); },
+        upload(oldest),
+        [this, userId, recordsPerUpload](const AddRecordsReply& reply) {
+            if (reply.user && isCurrentOnlineUser(userId)) {
+                reply.user->copyInto(*_model.currentUser);
+                _bus.dispatch(SongProgressEvent::SCORES_INVALIDATED);
+            }
+            sendWaitingRecords(userId, recordsPerUpload);
+        },
         [this, userId, oldest](const Failure& failure) {
             if (isOutage(failure))
                 return;
-            // A refusal does not name its record. Sent one at a time, a bad one cannot hold up the others.
+            // Sent one at a time, a bad one cannot hold up the others.
             if (oldest.size() == 1)
-                _refused.insert(oldest.front().uuid);
+                setAside(oldest.front(), failure);
             sendWaitingRecords(userId, 1);
         });
 }

@@ -181,6 +181,7 @@ struct StoredForm<LocalUserProfile> {
         member("token", profile.token);
         member("settings", profile.settings);
         member("practiceRecords", profile.practiceRecords);
+        member("refusedPracticeRecords", profile.refusedPracticeRecords);
     }
 };
 

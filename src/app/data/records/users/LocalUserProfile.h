@@ -19,8 +19,10 @@ struct LocalUserProfile {
     QString token;
     /// By the text of the setting key.
     QVariantMap settings;
-    /// Records still waiting to be uploaded.
+    /// Records still waiting to be uploaded, oldest first.
     std::vector<PracticeRecord> practiceRecords;
+    /// Records that the web service refused, kept but never offered again.
+    std::vector<PracticeRecord> refusedPracticeRecords;
 
     /// Writes the whole profile store.
     void save() const;
