@@ -72,6 +72,11 @@ QString HttpTransfer::statusText() const
     return ("HTTP " + QString::number(status()) + ' ' + reason).trimmed();
 }
 
+QByteArray HttpTransfer::header(const QByteArray& name) const
+{
+    return _reply->rawHeader(name);
+}
+
 void HttpTransfer::watch()
 {
     _reply->setReadBufferSize(READ_BUFFER_BYTES);
@@ -89,13 +94,19 @@ void HttpTransfer::watch()
 
 void HttpTransfer::restartTimeout()
 {
-    _timeout = Clock::current().after(INACTIVITY_TIMEOUT, [this] { fail(TransferError("The connection timed out")); });
+    _timeout = Clock::current().after(INACTIVITY_TIMEOUT, [this] {
+        TransferError error("The connection timed out");
+        error.isTimeout = true;
+        fail(error);
+    });
 }
 
 double HttpTransfer::announcedBytes() const
 {
-    const bool comesAsCounted =
-        _reply->operation() != QNetworkAccessManager::HeadOperation && !_reply->hasRawHeader("Content-Encoding");
+    // A chunked body has no length, whatever else the header says.
+    const bool comesAsCounted = _reply->operation() != QNetworkAccessManager::HeadOperation &&
+                                !_reply->hasRawHeader("Content-Encoding") &&
+                                !_reply->rawHeader("Transfer-Encoding").toLower().contains("chunked");
     return comesAsCounted ? _reply->header(QNetworkRequest::ContentLengthHeader).toDouble() : 0;
 }
 

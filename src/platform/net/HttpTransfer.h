@@ -20,6 +20,8 @@ struct TransferError : std::runtime_error {
 
     /// The peer could not be trusted.
     bool isSecurityError;
+    /// Nothing came for too long.
+    bool isTimeout = false;
 };
 
 struct TransferEvent : Event {
@@ -56,6 +58,8 @@ public:
     bool hasSuccessStatus() const { return status() / 100 == 2; }
     /// "HTTP 404 Not Found"
     QString statusText() const;
+    /// Of the reply; empty until it has begun or when it has none.
+    QByteArray header(const QByteArray& name) const;
 
 private:
     void watch();

@@ -2,6 +2,7 @@
 #include "app/data/TemporaryStorage.h"
 #include "app/data/downloads/Downloader.h"
 #include "app/data/packages/VMAFactory.h"
+#include "app/data/records/installs/LessonInstallAggregate.h"
 #include "platform/core/ManualClock.h"
 #include "platform/io/Crypto.h"
 #include "platform/io/Zlib.h"
@@ -145,6 +146,7 @@ TEST_F(InstallTest, OnlyTheMediumTrackAndAddressedAssetsAreFetched)
                    asset("high", "8", "mime='audio/ogg' bitRate='320'") +
                    asset("medium", "8", "mime='audio/ogg' bitRate='128'") + "</audio-track></audioTracks>");
     server.replies["/medium"] = {.body = "contents", .header = "X-Length: unknown"};
+    server.replies["/video"] = {.body = "v"};
     writeFileAtomically(storage.path("assets/Lesson-12/score"), "left by a broken-off transfer");
     std::vector<LessonInstallStatus> statuses;
     const Connection listener =
@@ -154,14 +156,59 @@ TEST_F(InstallTest, OnlyTheMediumTrackAndAddressedAssetsAreFetched)
 
     downloads.queueLessonInstall(study);
     ASSERT_TRUE(reaches(*study, INSTALLED));
-    EXPECT_THAT(requested(), ElementsAre("/medium", "/score", "/video"));
+    // A segment whose files declare no size is fetched like any other.
+    EXPECT_THAT(requested(), ElementsAre("/medium", "/score", "/video", "/empty"));
     EXPECT_THAT(statuses, ElementsAre(QUEUED_FOR_INSTALL, DOWNLOADING, INSTALLED));
-    EXPECT_EQ(study->lessonInstall()->bytesLoaded(), 24);
+    EXPECT_EQ(study->lessonInstall()->bytesLoaded(), 25);
     EXPECT_EQ(study->lessonInstall()->percentComplete(), 100);
     EXPECT_EQ(readFile(storage.path("assets/Lesson-12/score")), "contents");
+    EXPECT_EQ(readFile(storage.path("assets/Lesson-12/empty")), "contents");
 }
 
-TEST_F(InstallTest, AFaultStallsTheLessonUntilItIsRequestedAgain)
+TEST_F(InstallTest, AFileIsWholeWithItsDeclaredSizeAndDigest)
+{
+    struct Case {
+        const char* name;
+        QString size;
+        ScriptedServer::Reply reply;
+        bool installs;
+        QByteArray kept = "contents";
+    };
+    const std::vector<Case> cases = {
+        {"chunked",
+         "8",
+         {.body = "8\r\ncontents\r\n0\r\n\r\n", .header = "Transfer-Encoding: chunked\r\nContent-Length: 99"},
+         true},
+        {"unannounced", "8", {.body = "contents", .header = "X-Length: unknown"}, true},
+        {"nan", "NaN", {.body = "contents", .header = "X-Length: unknown"}, true},
+        {"negative", "-5", {.body = "contents"}, true},
+        {"cut", "102400", {.body = "contents"}, false, ""},
+        {"longer", "4", {.body = "contents"}, false, ""},
+        {"endless", "4", {.body = "contents", .header = "X-Length: unknown"}, false, ""},
+        {"zero", "0", {.body = "half", .missingBytes = 4}, false, "half"},
+        {"digest", "8", {.body = "Contents"}, false, "Contents"},
+    };
+    for (int version = 0; const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        server.replies['/' + QByteArray(test.name)] = test.reply;
+        const QString checked =
+            QString("<asset file='%1' size='%2'><source><url md5='%3'>%4</url></source></asset>")
+                .arg(test.name, test.size, md5Hex("contents").toUpper(), server.url('/' + QString(test.name)));
+        const auto study = lesson(12, ++version, segment(checked));
+        downloads.queueLessonInstall(study, true);
+        const LessonInstallAggregate& installs = study->lessonInstallAggregate();
+        ASSERT_TRUE(eventually([&] { return study->lessonInstall()->isInstalled() || installs.problem(); }));
+        EXPECT_EQ(study->lessonInstall()->isInstalled(), test.installs);
+        if (!test.installs) {
+            const InstallFault fault = test.reply.missingBytes > 0 ? InstallFault::CONNECTION : InstallFault::DAMAGED;
+            EXPECT_EQ(installs.problem(), (InstallProblem{fault, true}));
+        }
+        // Nothing past the declared size is written.
+        EXPECT_EQ(readFile(storage.path("assets/Lesson-12/") + test.name), test.kept);
+    }
+}
+
+TEST_F(InstallTest, EveryFaultIsToldAndTheNextFileWaits)
 {
     server.replies["/404"] = {"gone", 404};
     server.replies["/500"] = {"", 500};
@@ -173,27 +220,81 @@ TEST_F(InstallTest, AFaultStallsTheLessonUntilItIsRequestedAgain)
     const QString local = "<asset file='local' size='8'><source><url>file:///etc/passwd</url></source></asset>";
     const QString refused = "<asset file='refused' size='8'><source><url>http://127.0.0.1:1/</url></source></asset>";
 
+    using enum InstallFault;
+    const std::vector<std::pair<QString, InstallFault>> cases = {
+        {asset("../../x"), DAMAGED},  {local, DAMAGED},
+        {refused, CONNECTION},        {asset("folder"), DEVICE},
+        {asset("404"), SERVER_ERROR}, {asset("500"), SERVER_ERROR},
+        {asset("chunk"), CONNECTION}, {asset("short"), CONNECTION},
+        {asset("stall"), STALLED},    {asset("cut"), CONNECTION}};
     std::shared_ptr<VMALesson> study;
-    for (int version = 0;
-         const QString& bad : {asset("../../x"), local, refused, asset("folder"), asset("404"), asset("500"),
-                               asset("chunk"), asset("short"), asset("stall"), asset("cut")}) {
+    for (int version = 0; const auto& [bad, fault] : cases) {
         SCOPED_TRACE(bad.toStdString());
         study = lesson(12, ++version, segment(bad + asset("next")));
         downloads.queueLessonInstall(study, true);
         if (bad.contains("stall"))
             clock.advance(HttpTransfer::INACTIVITY_TIMEOUT);
-        ASSERT_TRUE(
-            eventually([&] { return QByteArray::fromStdString(storage.log()).count("Downloader Fault") == version; }));
+        ASSERT_TRUE(eventually([&] { return study->lessonInstallAggregate().problem().has_value(); }));
+        EXPECT_EQ(study->lessonInstallAggregate().problem()->fault, fault);
         EXPECT_FALSE(study->lessonInstallAggregate().anyVersionsInstalled());
         EXPECT_THAT(requested(), testing::Not(testing::Contains("/next")));
     }
     EXPECT_FALSE(QFile::exists(storage.path("x")));
     EXPECT_EQ(study->lessonInstallAggregate().getByVersionNumber(1)->status(), NOT_INSTALLED);
+}
 
-    server.replies.erase("/cut");
+TEST_F(InstallTest, AFaultIsTriedAgainWithGrowingWaitsFromWhereItBrokeOff)
+{
+    server.replies["/drop"] = {.body = "half", .missingBytes = 4};
+    const auto study = lesson(12, 1, segment(asset("drop")));
+    LessonInstallAggregate& installs = study->lessonInstallAggregate();
+    std::size_t faults = 0;
+    const Connection listener =
+        installs.listen(LessonInstallEvent::PROBLEM_CHANGED, [&] { faults += installs.problem().has_value(); });
     downloads.queueLessonInstall(study, true);
+    for (std::size_t attempt = 1; const Millis wait : DownloadManager::RETRY_WAITS) {
+        ASSERT_TRUE(eventually([&] { return faults == attempt; }));
+        ++attempt;
+        EXPECT_EQ(installs.problem(), (InstallProblem{InstallFault::CONNECTION, true}));
+        const std::size_t asked = server.requests.size();
+        clock.advance(wait - 1ms);
+        EXPECT_EQ(server.requests.size(), asked);
+        clock.advance(1ms);
+        ASSERT_TRUE(eventually([&] { return server.requests.size() > asked; }));
+        EXPECT_THAT(server.requests.back().head.toStdString(), HasSubstr("\r\nRange: bytes=4-"));
+    }
+    ASSERT_TRUE(eventually([&] { return installs.problem() == InstallProblem{InstallFault::CONNECTION, false}; }));
+    clock.advance(1h);
+    EXPECT_EQ(server.requests.size(), 1 + DownloadManager::RETRY_WAITS.size());
+
+    // The learner asks again, and the server now sends the rest.
+    server.replies["/drop"] = {
+        .body = "ents", .status = 206, .header = "Content-Range: bytes 4-7/8\r\nContent-Length: 4"};
+    downloads.queueLessonInstall(study, true);
+    EXPECT_FALSE(installs.problem());
     ASSERT_TRUE(reaches(*study, INSTALLED));
-    EXPECT_EQ(readFile(storage.path("assets/Lesson-12/cut")), "contents");
+    EXPECT_EQ(readFile(storage.path("assets/Lesson-12/drop")), "halfents");
+}
+
+TEST_F(InstallTest, AnInstallLeftUnfinishedGoesOnAfterARestart)
+{
+    server.replies["/slow"] = STALLED;
+    const auto study = lesson(12, 1, segment(asset("done") + asset("slow")));
+    downloads.queueLessonInstall(study);
+    ASSERT_TRUE(eventually([&] { return study->lessonInstall()->bytesLoaded() == 12; }));
+    downloads.pauseLessonInstall();
+
+    storage.restart();
+    DataContext again{server.url()};
+    server.requests.clear();
+    server.replies["/slow"] = {
+        .body = "ents", .status = 206, .header = "Content-Range: bytes 4-7/8\r\nContent-Length: 4"};
+    again.get<IDownloadManager>().resumeUnfinishedInstalls();
+    const auto install = VMALessonInstallDAO::getInstance().getById(12);
+    ASSERT_TRUE(install);
+    ASSERT_TRUE(eventually([&] { return install->isInstalled(); }));
+    EXPECT_THAT(requested(), ElementsAre("/slow"));
+    EXPECT_EQ(readFile(storage.path("assets/Lesson-12/slow")), "halfents");
 }
 
 TEST_F(InstallTest, ADisplacedLessonStartsItsFileAgainAfterwards)
@@ -290,8 +391,9 @@ TEST_F(InstallTest, ADigestThatComesLateOrNeverStartsNoEndlessTransfer)
         Promise<QString> getMD5(const QString&) override { return answer.promise(); }
         Deferred<QString> answer;
     } manager;
-    writeFileAtomically(storage.path("checked"), "old");
-    const auto file = std::make_shared<Downloader>(manager, server.url("/f"), storage.path("checked"), 8, 0, "digest");
+    writeFileAtomically(storage.path("checked"), "old file");
+    const auto file =
+        std::make_shared<Downloader>(manager, server.url("/f"), storage.path("checked"), 8, 0, md5Hex("other"));
     file->resume();
     file->pause();
     manager.answer.reject(std::runtime_error("unreadable"));

@@ -15,6 +15,8 @@ public:
     struct Request {
         QByteArray path;
         QByteArray body;
+        /// The request line and the header lines.
+        QByteArray head;
 
         /// Decoded as a server would, for which "+" is a blank.
         QUrlQuery form() const { return QUrlQuery(QString(body).replace('+', ' ')); }
@@ -64,7 +66,8 @@ private:
         if (headerEnd < 0 || received.size() < headerEnd + 4 + LENGTH.match(received).captured(1).toInt())
             return;
         socket.readAll();
-        const Request& request = requests.emplace_back(received.split(' ')[1], received.sliced(headerEnd + 4));
+        const Request& request =
+            requests.emplace_back(received.split(' ')[1], received.sliced(headerEnd + 4), received.first(headerEnd));
         onRequest(request);
 
         const Reply& reply = replies.contains(request.path) ? replies[request.path] : fallback;

@@ -7,7 +7,10 @@
 
 namespace velmora {
 
-/// Fetches the requested packages and queues their files for download.
+class LessonInstallAggregate;
+
+/// Fetches the requested packages and queues their files for download. A fetch that fails is told on the lessons'
+/// install aggregates.
 class Cmd_Lesson_Install : public AsyncCommand {
 public:
     Cmd_Lesson_Install(const VMALessonEvent& event, IDownloadManager& downloads, VMAFileManager& packages)
@@ -18,6 +21,7 @@ public:
 
 private:
     void queueInstalls(const VMALessons& lessons);
+    static LessonInstallAggregate& aggregateOf(const VMALessonVersion& version);
 
     const VMALessonEvent& _event;
     IDownloadManager& _downloads;

@@ -2,8 +2,12 @@
 
 #include "app/data/downloads/Downloader.h"
 #include "app/data/log/VelmoraLogger.h"
+#include "app/data/packages/VMAFactory.h"
+#include "app/data/records/installs/LessonInstallAggregate.h"
 #include "app/data/stores/VMALessonInstallDAO.h"
+#include "platform/io/Conversions.h"
 #include "platform/io/Crypto.h"
+#include "platform/io/Files.h"
 
 namespace velmora {
 namespace {
@@ -30,11 +34,16 @@ QString describe(const IDownloader* node, const QString& outcome)
 
 void DownloadManager::queueLessonInstall(const std::shared_ptr<VMALesson>& lesson, bool startNow)
 {
-    if (!lesson->vmaVersion().existingVmaFile())
+    if (!lesson->vmaVersion().existingVmaFile()) {
+        lesson->lessonInstallAggregate().setProblem(InstallProblem{InstallFault::UNREADABLE});
         return log(
             "Lesson #" + QString::number(lesson->id) +
             " Was requested to install, but this lesson does not have a vma File. Therefore cannot be installed.");
+    }
 
+    // Asked for again: it has all its tries once more.
+    _retries.erase(lesson->id);
+    lesson->lessonInstallAggregate().setProblem(std::nullopt);
     dropStaleDownloader(*lesson);
     if (!_queue.getById(lesson->id))
         enqueue(lesson);
@@ -63,9 +72,33 @@ void DownloadManager::removeLessonFromQueue(unsigned lessonId)
 
 void DownloadManager::cancelLessonInstall(unsigned lessonId)
 {
-    if (const auto newest = VMALessonInstallDAO::getInstance().getById(lessonId))
+    VMALessonInstallDAO& installs = VMALessonInstallDAO::getInstance();
+    if (const auto newest = installs.getById(lessonId))
         newest->markNotInstalled();
     removeLessonFromQueue(lessonId);
+    installs.getLessonInstallAggregate(lessonId).setProblem(std::nullopt);
+}
+
+void DownloadManager::resumeUnfinishedInstalls()
+{
+    for (const auto& install : VMALessonInstallDAO::getInstance().getAll()) {
+        const LessonInstallStatus status = install->status();
+        if (status != LessonInstallStatus::QUEUED_FOR_INSTALL && status != LessonInstallStatus::DOWNLOADING)
+            continue;
+        const VMALessonVersion& version = install->header.version;
+        if (_queue.getById(version.lessonId))
+            continue;
+        std::shared_ptr<VMALesson> lesson;
+        try {
+            lesson = VMAFactory::createVMALessonFromVMAData(readFile(version.vmaFile().value_or("")));
+        } catch (const std::exception& error) {
+            log("Lesson " + version.name() + " cannot be resumed: " + toQString(error.what()), LogLevel::WARN);
+            install->markNotInstalled();
+            continue;
+        }
+        log("Resuming the install of " + version.name());
+        queueLessonInstall(lesson);
+    }
 }
 
 Promise<QString> DownloadManager::getMD5(const QString& file)
@@ -110,7 +143,7 @@ void DownloadManager::enqueue(const std::shared_ptr<VMALesson>& lesson)
     listeners.on(*downloader, DownloaderEvent::DOWNLOAD_PROGRESS, [this](const auto& event) { onProgress(event); });
     listeners.on(*downloader, DownloaderEvent::DOWNLOAD_COMPLETE, [this](const auto& event) { onComplete(event); });
     listeners.on(*downloader, DownloaderEvent::DOWNLOAD_FAULT,
-                 [](const DownloaderEvent& event) { log(describe(event.downloader, "Fault"), LogLevel::WARN); });
+                 [this, lesson](const DownloaderEvent& event) { onFault(lesson, event); });
 
     lesson->lessonInstall()->setStatus(LessonInstallStatus::QUEUED_FOR_INSTALL);
     lesson->lessonInstall()->save();
@@ -123,6 +156,7 @@ void DownloadManager::dequeue(LessonDownloader& downloader)
     if (_queue.currentLessonId == lessonId)
         _queue.currentLessonId = 0;
     _listeners.erase(lessonId);
+    _retries.erase(lessonId);
     _queue.removeById(lessonId);
 }
 
@@ -140,6 +174,8 @@ void DownloadManager::onProgress(const DownloaderEvent& event)
     if (!downloader)
         return;
     warnUnlessCurrent(*downloader->lesson, "Progress");
+    // Bytes come again: whatever stopped the lesson before is past.
+    downloader->lesson->lessonInstallAggregate().setProblem(std::nullopt);
     VMALessonInstall& install = *downloader->lesson->lessonInstall();
     install.setBytesTotal(downloader->bytesTotal());
     install.setBytesLoaded(downloader->bytesLoaded());
@@ -150,9 +186,40 @@ void DownloadManager::onProgress(const DownloaderEvent& event)
 void DownloadManager::onComplete(const DownloaderEvent& event)
 {
     if (const auto* downloader = dynamic_cast<LessonDownloader*>(event.downloader))
-        finishInstall(downloader->lesson);
+        return finishInstall(downloader->lesson);
+    log(describe(event.downloader, "Complete"));
+    if (const auto* file = dynamic_cast<Downloader*>(event.downloader); file && _queue.currentLesson())
+        _retries.erase(_queue.currentLessonId);
+}
+
+void DownloadManager::onFault(const std::shared_ptr<VMALesson>& lesson, const DownloaderEvent& event)
+{
+    log(describe(event.downloader, "Fault"), LogLevel::WARN);
+    // The file's own event comes last, once every batch above it has heard.
+    const auto* file = dynamic_cast<const Downloader*>(event.downloader);
+    if (!file)
+        return;
+    const InstallFault fault = file->lastFault().value_or(InstallFault::CONNECTION);
+    std::size_t& retries = _retries[lesson->id];
+    const bool retrying = retries < RETRY_WAITS.size();
+    lesson->lessonInstallAggregate().setProblem(InstallProblem{fault, retrying});
+    if (!retrying)
+        return log("Lesson " + labelOf(*lesson) + " waits to be requested again", LogLevel::WARN);
+    const Millis wait = RETRY_WAITS[retries++];
+    log(QString("Lesson %1 is tried again in %2 s").arg(labelOf(*lesson)).arg(wait.count() / 1000));
+    _listeners[lesson->id].after(wait, [this, id = lesson->id] { retry(id); });
+}
+
+void DownloadManager::retry(unsigned lessonId)
+{
+    const auto downloader = _queue.getById(lessonId);
+    if (!downloader)
+        return;
+    // A lesson started since has the line; this one follows it.
+    if (_queue.currentLessonId == lessonId)
+        downloader->resume();
     else
-        log(describe(event.downloader, "Complete"));
+        startNextDownload();
 }
 
 void DownloadManager::finishInstall(const std::shared_ptr<VMALesson>& lesson)
@@ -161,8 +228,10 @@ void DownloadManager::finishInstall(const std::shared_ptr<VMALesson>& lesson)
     log("Lesson Download Complete: " + labelOf(*lesson));
     // Before anyone is told, for they may queue this lesson again.
     _listeners.erase(lesson->id);
+    _retries.erase(lesson->id);
     if (_queue.currentLessonId == lesson->id)
         _queue.currentLessonId = 0;
+    lesson->lessonInstallAggregate().setProblem(std::nullopt);
 
     VMALessonInstall& install = *lesson->lessonInstall();
     install.setBytesLoaded(install.bytesTotal());

@@ -26,8 +26,8 @@ struct DownloadManagerEvent : Event {
     std::optional<Promise<std::shared_ptr<VMALesson>>> promise;
 };
 
-/// Downloads the files of one lesson at a time and keeps the install records up to date. A fault stalls its lesson
-/// until that is requested again.
+/// Downloads the files of one lesson at a time and keeps the install records up to date. A fault is told on the
+/// lesson's install aggregate, and its lesson is tried again a few times before it waits to be requested again.
 class IDownloadManager : public EventDispatcher {
 public:
     virtual ~IDownloadManager() = default;
@@ -44,6 +44,8 @@ public:
     virtual void removeLessonFromQueue(unsigned lessonId) = 0;
     /// Also marks the lesson's newest record as not installed.
     virtual void cancelLessonInstall(unsigned lessonId) = 0;
+    /// Takes up the installs that an earlier run left unfinished.
+    virtual void resumeUnfinishedInstalls() = 0;
 
     /// In lower-case hexadecimal.
     virtual Promise<QString> getMD5(const QString& file) = 0;

@@ -12,8 +12,10 @@ LessonDownloader::LessonDownloader(std::shared_ptr<VMALesson> packageLesson, IDo
     for (const auto& segment : lesson->segments) {
         const auto batch = std::make_shared<DownloaderBatch>(lesson->name + ':' + segment->name);
         for (const auto& asset : assetsOf(*segment))
-            batch->addDownloader(std::make_shared<Downloader>(manager, asset->url(), asset->file(), asset->numBytes));
-        if (batch->bytesTotal() > 0)
+            batch->addDownloader(
+                std::make_shared<Downloader>(manager, asset->url(), asset->file(), asset->numBytes, 0, asset->md5));
+        // Even one whose files declare no size: the lesson is not installed until they are here.
+        if (batch->numberOfFiles() > 0)
             addDownloader(batch);
     }
 }

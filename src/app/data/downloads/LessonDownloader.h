@@ -7,8 +7,8 @@ namespace velmora {
 
 class IDownloadManager;
 
-/// The files of one lesson, as one batch per segment; the first also holds the accompaniment. A batch whose sizes add
-/// up to nothing is left out.
+/// The files of one lesson, as one batch per segment; the first also holds the accompaniment. Each file is checked
+/// against the size and the digest that the package gives it.
 class LessonDownloader final : public DownloaderBatch {
 public:
     /// Throws unless the lesson's package file is on the device.

@@ -1,8 +1,10 @@
 #include "app/shell/account/Cmd_User_Login.h"
 
+#include "app/data/downloads/IDownloadManager.h"
 #include "app/data/events/NavigationEvent.h"
 #include "app/data/log/VelmoraLogger.h"
 #include "app/data/models/VelmoraModel.h"
+#include "app/data/service/PracticeRecordManager.h"
 #include "app/data/stores/LocalAuthService.h"
 #include "app/data/stores/LocalUserProfileDAO.h"
 #include "app/data/stores/OfflineCredential.h"
@@ -33,6 +35,7 @@ void Cmd_User_Login::signInOnline(const StartSessionReply& reply)
     saveProfile();
     identifyUser();
     succeed();
+    _records.sendWaitingRecords();
 }
 
 void Cmd_User_Login::signInOffline(const StartSessionReply& reply)
@@ -83,6 +86,7 @@ void Cmd_User_Login::succeed()
     _bus.dispatch(LoginEvent::LOGIN_SUCCESS);
     _bus.dispatch(NavigationEvent::NAVIGATE, {.location = NavigationScreen::LIBRARY_BOOTCAMP});
     _bus.dispatch(OnScreenKeyboardEvent::SHOW_KEYBOARD);
+    _downloads.resumeUnfinishedInstalls();
 }
 
 void Cmd_User_Login::fail(const Failure& failure)

@@ -8,18 +8,22 @@ namespace velmora {
 
 class AnalyticsClient;
 class IAuthService;
+class IDownloadManager;
+class PracticeRecordManager;
 class LocalAuthService;
 class VelmoraModel;
 struct StartSessionReply;
 struct TabletModel;
 
-/// Signs in at the web service if it can be reached, and otherwise against the profiles on the device.
+/// Signs in at the web service if it can be reached, and otherwise against the profiles on the device. Then what an
+/// earlier run left unfinished goes on: installs, and online the practice records that wait for the service.
 class Cmd_User_Login : public AsyncCommand {
 public:
     Cmd_User_Login(const LoginEvent& event, EventBus& bus, IAuthService& online, LocalAuthService& offline,
-                   AnalyticsClient& analytics, VelmoraModel& model, TabletModel& tablet)
+                   AnalyticsClient& analytics, VelmoraModel& model, TabletModel& tablet, IDownloadManager& downloads,
+                   PracticeRecordManager& records)
         : _event(event), _bus(bus), _online(online), _offline(offline), _analytics(analytics), _model(model),
-          _tablet(tablet)
+          _tablet(tablet), _downloads(downloads), _records(records)
     {}
 
     void execute() override;
@@ -39,6 +43,8 @@ private:
     AnalyticsClient& _analytics;
     VelmoraModel& _model;
     TabletModel& _tablet;
+    IDownloadManager& _downloads;
+    PracticeRecordManager& _records;
 };
 
 } // namespace velmora

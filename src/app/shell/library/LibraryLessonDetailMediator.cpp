@@ -15,6 +15,29 @@ bool isUnderWay(LessonInstallStatus status)
     return status == QUEUED_FOR_INSTALL || status == DOWNLOADING || status == INSTALLING;
 }
 
+QString wordsFor(InstallFault fault)
+{
+    switch (fault) {
+    case InstallFault::OFFLINE:
+        return "Velmora cannot reach the lesson service. Check your internet connection.";
+    case InstallFault::REFUSED:
+        return "The lesson service would not send this lesson.";
+    case InstallFault::UNREADABLE:
+        return "The lesson arrived, but it cannot be read.";
+    case InstallFault::CONNECTION:
+        return "The connection was lost during the download.";
+    case InstallFault::STALLED:
+        return "The download stopped moving.";
+    case InstallFault::SERVER_ERROR:
+        return "The lesson service could not send a file.";
+    case InstallFault::DAMAGED:
+        return "A file of this lesson arrived damaged.";
+    case InstallFault::DEVICE:
+        return "The lesson could not be saved on this device.";
+    }
+    return {};
+}
+
 } // namespace
 
 void LibraryLessonDetailMediator::onRegister()
@@ -41,6 +64,7 @@ void LibraryLessonDetailMediator::follow(std::shared_ptr<LibraryLesson> lesson)
         if (event.lessonInstall->status() == DOWNLOADING)
             showProgress(*event.lessonInstall);
     });
+    _installs.on(installs, LessonInstallEvent::PROBLEM_CHANGED, [this] { redraw(); });
     redraw();
 }
 
@@ -64,6 +88,22 @@ void LibraryLessonDetailMediator::redraw()
     _view.box_downloadContainer.setVisible(underWay);
     if (underWay)
         showProgress(*installs.lastActiveInstall());
+    if (!installed && installs.problem())
+        showProblem(*installs.problem());
+}
+
+void LibraryLessonDetailMediator::showProblem(const InstallProblem& problem)
+{
+    // The bar keeps what was downloaded before, for that is not lost.
+    _view.box_downloadContainer.setVisible(true);
+    if (problem.retrying) {
+        _view.lbl_downloadProgress.setText(wordsFor(problem.fault) + " Trying again...");
+        _view.box_buttonLabel.setVisible(false);
+    } else {
+        _view.lbl_downloadProgress.setText(wordsFor(problem.fault));
+        _view.box_buttonLabel.setText("Tap here to try again");
+        _view.box_buttonLabel.setVisible(true);
+    }
 }
 
 void LibraryLessonDetailMediator::showStatusChange(const VMALessonInstall& install)
@@ -77,6 +117,8 @@ void LibraryLessonDetailMediator::showStatusChange(const VMALessonInstall& insta
         _view.box_buttonLabel.setVisible(false);
     _view.box_downloadContainer.setVisible(install.status() != NOT_INSTALLED);
     showProgress(install);
+    if (const auto& problem = _currentLesson->lessonInstallAggregate().problem(); problem && !isInstalled())
+        showProblem(*problem);
 }
 
 void LibraryLessonDetailMediator::showProgress(const VMALessonInstall& install)

@@ -25,6 +25,7 @@ private:
     void redraw();
     void showStatusChange(const VMALessonInstall& install);
     void showProgress(const VMALessonInstall& install);
+    void showProblem(const InstallProblem& problem);
     bool isInstalled() const;
     void request(EventType<VMALessonEvent> type);
 

@@ -62,6 +62,14 @@ void LessonInstallAggregate::addLessonInstall(const Install& install)
         _relays.emplace(install.get(), install->listen(type, relay));
 }
 
+void LessonInstallAggregate::setProblem(std::optional<InstallProblem> problem)
+{
+    if (problem == _problem)
+        return;
+    _problem = problem;
+    dispatch(LessonInstallEvent::PROBLEM_CHANGED);
+}
+
 void LessonInstallAggregate::removeLessonInstall(const Install& install)
 {
     _relays.erase(install.get());

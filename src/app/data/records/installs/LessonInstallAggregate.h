@@ -25,9 +25,15 @@ public:
     void addLessonInstall(const Install& install);
     void removeLessonInstall(const Install& install);
 
+    /// What stopped the lesson's install last; none while it goes well or has not begun.
+    const std::optional<InstallProblem>& problem() const { return _problem; }
+    /// Sends `PROBLEM_CHANGED` when it changes.
+    void setProblem(std::optional<InstallProblem> problem);
+
 private:
     std::vector<Install> _installs;
     Install _lastActive;
+    std::optional<InstallProblem> _problem;
     std::multimap<const VMALessonInstall*, Connection> _relays;
 };
 

@@ -16,9 +16,40 @@ enum class LessonInstallStatus {
 
 class VMALessonInstall;
 
+/// Why an install stopped, as the learner is to be told.
+enum class InstallFault {
+    /// The lesson service could not be reached to fetch the package.
+    OFFLINE,
+    /// The lesson service answered the package fetch with an error.
+    REFUSED,
+    /// The package came but cannot be read.
+    UNREADABLE,
+    /// A file's transfer broke off.
+    CONNECTION,
+    /// A file's transfer stopped moving.
+    STALLED,
+    /// The server answered a file's request with an error status.
+    SERVER_ERROR,
+    /// A file arrived, but not as the package describes it.
+    DAMAGED,
+    /// A file could not be written on the device.
+    DEVICE
+};
+
+/// Lives in memory only: after a restart an unfinished install simply starts again.
+struct InstallProblem {
+    InstallFault fault = InstallFault::CONNECTION;
+    /// The install tries again by itself before it gives up.
+    bool retrying = false;
+
+    bool operator==(const InstallProblem&) const = default;
+};
+
 struct LessonInstallEvent : Event {
     static constexpr EventType<LessonInstallEvent> DOWNLOAD_PROGRESS{"downloadProgress"};
     static constexpr EventType<LessonInstallEvent> STATUS_CHANGED{"statusChanged"};
+    /// Sent by the aggregate alone, without a record.
+    static constexpr EventType<LessonInstallEvent> PROBLEM_CHANGED{"problemChanged"};
 
     std::shared_ptr<VMALessonInstall> lessonInstall;
 };
