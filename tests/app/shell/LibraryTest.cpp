@@ -1,4 +1,5 @@
 #include "app/data/events/LibraryEvents.h"
+#include "app/data/records/installs/LessonInstallAggregate.h"
 #include "app/data/stores/VMALessonInstallDAO.h"
 #include "app/shell/ShellFixture.h"
 #include "app/shell/library/LibraryLessonRenderer.h"
@@ -116,6 +117,43 @@ TEST_F(Library, TheDetailPaneFollowsItsOwnLessonsInstall)
     install->setStatus(LessonInstallStatus::NOT_INSTALLED);
     EXPECT_EQ(detail().box_buttonLabel.text(), "Tap here to download this lesson");
     EXPECT_FALSE(detail().box_downloadContainer.visible());
+}
+
+TEST_F(Library, TheDetailPaneSaysWhatStoppedAnInstallAndOffersToTryAgain)
+{
+    list().list_lessons.choose(1);
+    const auto words = [&] { return detail().lbl_downloadProgress.text(); };
+    server.replies["/lessons/vma"].body = R"({"error": {"type": "ApiException", "message": "Not for sale"}})";
+    detail().btn_download.click();
+    ASSERT_TRUE(eventually([&] { return words() == "The lesson service would not send this lesson."; }));
+    EXPECT_TRUE(detail().box_downloadContainer.visible());
+    EXPECT_EQ(detail().box_buttonLabel.text(), "Tap here to try again");
+
+    const auto install = std::make_shared<VMALessonInstall>();
+    install->header.version = {.lessonId = 13, .versionNumber = 1};
+    VMALessonInstallDAO::getInstance().addOrUpdateValue(install);
+    install->setStatus(LessonInstallStatus::DOWNLOADING);
+    install->setBytesTotal(100);
+    install->setBytesLoaded(40);
+    LessonInstallAggregate& installs = VMALessonInstallDAO::getInstance().getLessonInstallAggregate(13);
+    installs.setProblem(InstallProblem{InstallFault::STALLED, true});
+    EXPECT_EQ(words(), "The download stopped moving. Trying again...");
+    EXPECT_FALSE(detail().box_buttonLabel.visible()) << "it tries again by itself";
+    EXPECT_DOUBLE_EQ(detail().rect_downloadProgress.fraction(), 0.4);
+
+    installs.setProblem(InstallProblem{InstallFault::CONNECTION});
+    EXPECT_EQ(words(), "The connection was lost.");
+    EXPECT_TRUE(detail().box_buttonLabel.visible());
+    EXPECT_EQ(detail().box_buttonLabel.text(), "Tap here to try again");
+    EXPECT_TRUE(detail().btn_download.visible());
+    installs.setProblem(std::nullopt);
+    EXPECT_EQ(words(), "Downloading... 40.00%");
+    EXPECT_FALSE(detail().box_buttonLabel.visible());
+
+    server.refuseConnections();
+    detail().box_content.click();
+    ASSERT_TRUE(eventually([&] { return installs.problem().has_value(); }));
+    EXPECT_EQ(words(), "Velmora cannot reach the lesson service. Check your internet connection.");
 }
 
 } // namespace

@@ -25,7 +25,7 @@ QString wordsFor(InstallFault fault)
     case InstallFault::UNREADABLE:
         return "The lesson arrived, but it cannot be read.";
     case InstallFault::CONNECTION:
-        return "The connection was lost during the download.";
+        return "The connection was lost.";
     case InstallFault::STALLED:
         return "The download stopped moving.";
     case InstallFault::SERVER_ERROR:

@@ -101,6 +101,9 @@ Rectangle {
                     part: root.view.lbl_downloadProgress
                     color: Theme.mutedText
                     font.pixelSize: Theme.captionSize
+                    // What stopped a download may take more than a line to tell.
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 3
                 }
             }
         }
