@@ -1,5 +1,6 @@
 #include "lesson_service/LessonFolder.h"
 
+#include "platform/io/Crypto.h"
 #include "platform/io/Files.h"
 #include "platform/io/Zlib.h"
 
@@ -48,12 +49,14 @@ QJsonObject listingOf(pugi::xml_node lesson)
     return listing;
 }
 
-void describeAsset(pugi::xml_node asset, const QString& url, qint64 size)
+void describeAsset(pugi::xml_node asset, const QString& url, const QFileInfo& file)
 {
     asset.remove_attribute("size");
-    asset.append_attribute("size") = size;
+    asset.append_attribute("size") = file.size();
     asset.remove_child("source");
-    asset.append_child("source").append_child("url").text() = url.toUtf8().constData();
+    pugi::xml_node address = asset.append_child("source").append_child("url");
+    address.append_attribute("md5") = md5HexOfFile(file.canonicalFilePath()).toLatin1().constData();
+    address.text() = url.toUtf8().constData();
 }
 
 QByteArray compressed(const pugi::xml_document& document)
@@ -99,7 +102,7 @@ void LessonFolder::readLesson(const QDir& folder)
         if (!isPlainFileName(name) || !file.isFile() || !file.canonicalFilePath().startsWith(_root))
             throw FileError(path, "The asset \"" + name + "\" is not a file in the lesson's folder");
         _files[filesPath + name] = file.canonicalFilePath();
-        describeAsset(asset.node(), _baseAddress + filesPath + QUrl::toPercentEncoding(name), file.size());
+        describeAsset(asset.node(), _baseAddress + filesPath + QUrl::toPercentEncoding(name), file);
     }
 
     const QJsonObject listing = listingOf(root);
