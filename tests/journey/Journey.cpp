@@ -53,6 +53,8 @@ const QRect INSTALL_BAR{940, 496, 280, 10};
 /// Where the bar stands while a download is under way.
 const QRect DOWNLOAD_BAR{936, 461, 288, 6};
 const QRect PLAY_BUTTON{1150, 20, 56, 56};
+/// The words under the bar of the lesson pane, up to three lines of them.
+const QRect PANE_WORDS{888, 470, 384, 64};
 const QRect LESSON_BUTTON{1214, 12, 48, 48};
 /// Shows once the lesson is installed.
 const QRect REMOVE_BUTTON{1164, 22, 28, 28};
@@ -106,6 +108,16 @@ std::vector<int> bandsDown(const QImage& column, const QColor& colour, int toler
         }
     }
     return middles;
+}
+
+/// How much text a picture holds: its dark pixels.
+int inkIn(const QImage& picture)
+{
+    int ink = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            ink += picture.pixelColor(x, y).lightness() < 170;
+    return ink;
 }
 
 } // namespace
@@ -218,6 +230,7 @@ std::vector<Journey::Stage> Journey::stages()
         {"killed during a download, installed after the restart", [this] { killDuringADownload(); }},
         {"the service dies during a download and comes back", [this] { serviceDiesDuringADownload(); }},
         {"killed during a take, started again", [this] { killDuringATake(); }},
+        {"a download stalls, drops and outlives a restart, untouched", [this] { stallDropAndRestart(); }},
         {"a damaged score, video and package", [this] { damagedFiles(); }},
     };
 }
@@ -231,15 +244,20 @@ void Journey::copyLessons()
         if (!QDir().mkpath(QFileInfo(copy).path()) || !QFile::copy(file, copy))
             throw std::runtime_error("Cannot copy the lessons to " + _lessons.path().toStdString());
     }
-    const QRegularExpression lessonId(R"x(<lesson pid="(\d+)")x");
-    for (const QString& folder : _lessons.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const int id = lessonId.match(readText(_lessons.filePath(folder + "/lesson.xml"))).captured(1).toInt();
-        if (id != STALLED_LESSON && id != BROKEN_OFF_LESSON)
-            continue;
-        QFile video(_lessons.filePath(folder + '/' + LARGE_FILE));
+    for (const int id : {STALLED_LESSON, BROKEN_OFF_LESSON}) {
+        QFile video(servedFile(id, LARGE_FILE));
         if (!video.open(QFile::ReadWrite) || !video.resize(video.size() + LARGE_FILE_PADDING))
             throw std::runtime_error("Cannot enlarge " + video.fileName().toStdString());
     }
+}
+
+QString Journey::servedFile(int lessonId, const QString& name) const
+{
+    const QRegularExpression pid(R"x(<lesson pid="(\d+)")x");
+    for (const QString& folder : _lessons.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (pid.match(readText(_lessons.filePath(folder + "/lesson.xml"))).captured(1).toInt() == lessonId)
+            return _lessons.filePath(folder + '/' + name);
+    throw std::runtime_error("No lesson " + std::to_string(lessonId) + " among the lessons");
 }
 
 void Journey::startService()
@@ -526,10 +544,85 @@ void Journey::installAfterRestart(int row, const QJsonObject& before)
 {
     startApplication();
     signInAgain();
-    checkProfileIsWhole(before);
     chooseLesson(row);
-    installChosenLesson();
+    // The install goes on by itself.
+    waitForOpenButton();
+    checkProfileIsWhole(withInstalled(before, row));
     closeApplication();
+}
+
+void Journey::waitForOpenButton() const
+{
+    waitUntil([&] { return countLike(_screen.grab(REMOVE_BUTTON), ICON) > 40; }, "the open button", 180s);
+}
+
+QJsonObject Journey::withInstalled(QJsonObject profile, int lessonId)
+{
+    QJsonArray installed = profile["installed"].toArray();
+    if (!installed.contains(lessonId))
+        installed.append(lessonId);
+    profile["installed"] = installed;
+    return profile;
+}
+
+void Journey::stallDropAndRestart()
+{
+    startApplication();
+    signInAgain();
+    chooseLesson(BROKEN_OFF_LESSON);
+    pressRemove();
+    const QJsonObject before = profile();
+    startLargeDownload(BROKEN_OFF_LESSON);
+    const QString video = _storage.filePath(QString("assets/Lesson-%1/%2").arg(BROKEN_OFF_LESSON).arg(LARGE_FILE));
+
+    // The pane's words, once they have stood still for a while: the screen shows a change a frame or more after the
+    // log tells of it. They say why in more words than a percentage.
+    const int percentage = inkIn(_screen.grab(PANE_WORDS));
+    QImage words;
+    const auto saysWhy = [&] {
+        const QImage now = _screen.grab(PANE_WORDS);
+        const bool isStill = now == words;
+        words = now;
+        return isStill && 3 * inkIn(now) > 4 * percentage;
+    };
+
+    // The service stops answering: after half a minute the pane says so, and the download is tried again.
+    signal(_service, SIGSTOP);
+    waitUntil([&] { return logLine("The connection timed out").has_value(); }, "the download to stall", 90s);
+    waitUntil(saysWhy, "the pane to tell of the stall", 30s, 250ms);
+    const QImage stalled = words;
+    keepPicture("download-stalled-words");
+    signal(_service, SIGCONT);
+    const qint64 stalledAt = QFileInfo(video).size();
+    waitUntil([&] { return QFileInfo(video).size() > stalledAt; }, "the download to go on from where it stopped", 90s,
+              1ms);
+
+    // Then the service goes away in the middle of it, and the learner quits before it comes back.
+    _service.kill();
+    _service.waitForFinished();
+    waitUntil([&] { return log().count("Download input/output error") >= 2; }, "the drop", 90s);
+    waitUntil([&] { return saysWhy() && words != stalled; }, "the pane to tell of the drop", 30s, 250ms);
+    keepPicture("download-dropped-words");
+    closeApplication();
+    if (QFileInfo(video).size() >= QFileInfo(servedFile(BROKEN_OFF_LESSON, LARGE_FILE)).size())
+        throw std::runtime_error("The video was whole before the restart");
+
+    startService();
+    startApplication();
+    signInAgain();
+    waitUntil([&] { return logLine("Resuming the install").has_value(); }, "the install to be taken up");
+    chooseLesson(BROKEN_OFF_LESSON);
+    waitForOpenButton();
+    keepPicture("installed-after-restart");
+    checkProfileIsWhole(withInstalled(before, BROKEN_OFF_LESSON));
+    closeApplication();
+}
+
+void Journey::pressRemove()
+{
+    clickWhen(
+        REMOVE_BUTTON.center(), [&] { return countLike(_screen.grab(REMOVE_BUTTON), ICON) > 40; }, "the remove button");
+    waitUntil([&] { return countLike(_screen.grab(LESSON_BUTTON), ACCENT) > 300; }, "the download button");
 }
 
 void Journey::killDuringADownload()

@@ -47,6 +47,8 @@ public:
 private:
     /// The programs' lessons, and two of them made large enough to be caught half downloaded.
     void copyLessons();
+    /// The service's own copy of a file of that lesson.
+    QString servedFile(int lessonId, const QString& name) const;
     /// On the port it had before, if it ran before, so that the application finds it again.
     void startService();
     void stopService();
@@ -86,6 +88,9 @@ private:
     void killDuringADownload();
     void serviceDiesDuringADownload();
     void killDuringATake();
+    /// The service stalls and then drops a download, and the learner quits in the middle of it: after the restart
+    /// the lesson finishes with no tap but the sign-in.
+    void stallDropAndRestart();
     void damagedFiles();
     void chooseLesson(int row);
     /// Once the lesson pane offers a download: for a lesson never installed, or one whose install is not taken for
@@ -94,8 +99,13 @@ private:
     /// Clicks download on the chosen lesson and waits until its large file is on its way.
     void startLargeDownload(int lessonId);
     void installChosenLesson();
-    /// Starts the application again, finds the profile as it was and installs the lesson of that row of the library.
+    /// Starts the application again and finds the download of that row of the library finished by itself, and the
+    /// profile as it was but for that lesson.
     void installAfterRestart(int row, const QJsonObject& before);
+    void waitForOpenButton() const;
+    static QJsonObject withInstalled(QJsonObject profile, int lessonId);
+    /// Once the lesson pane offers to remove the lesson.
+    void pressRemove();
     /// What must outlive any fault: the learner, their records and the lessons they have installed.
     void checkProfileIsWhole(const QJsonObject& before) const;
     /// The same learner with the same lessons, and every record that the service held still there.
