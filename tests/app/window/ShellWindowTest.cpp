@@ -93,6 +93,32 @@ TEST_F(ShellWindow, ALearnerSignsUpInstallsALessonAndFindsItOffline)
     window->look("library-failed");
 }
 
+TEST_F(ShellWindow, AnInstallThatCannotGoOnSaysWhyOnTheLessonsPane)
+{
+    // A copy of the lessons, so that a file can go missing at the service.
+    const QTemporaryDir lessons;
+    for (const QString name : {"courses.json", "study/lesson.xml", "study/a score.xml", "posture/lesson.xml"}) {
+        QDir(lessons.path()).mkpath(QFileInfo(name).path());
+        ASSERT_TRUE(QFile::copy(testFile("app/data/lessons").c_str() + ('/' + name), lessons.filePath(name)));
+    }
+    serve(lessons.path());
+    start();
+    app->navigate(NavigationScreen::REGISTER);
+    signUp("bea");
+    window->click("Study");
+    ASSERT_TRUE(QFile::remove(lessons.filePath("study/a score.xml")));
+    window->click("Download");
+    window->waitFor("The lesson service could not send a file. Trying again...");
+    window->look("library-install-server-error");
+
+    service.reset();
+    window->click("Posture");
+    window->click("Download");
+    window->waitFor("Velmora cannot reach the lesson service. Check your internet connection.");
+    window->waitFor("Tap here to try again");
+    window->look("library-install-offline");
+}
+
 TEST_F(ShellWindow, FormsShowTheirErrorsAndNoticesTheirTexts)
 {
     app->navigate(NavigationScreen::LOGIN);
