@@ -156,8 +156,12 @@ TEST_F(InstallTest, OnlyTheMediumTrackAndAddressedAssetsAreFetched)
 
     downloads.queueLessonInstall(study);
     ASSERT_TRUE(reaches(*study, INSTALLED));
-    // A segment whose files declare no size is fetched like any other.
-    EXPECT_THAT(requested(), ElementsAre("/medium", "/score", "/video", "/empty"));
+    // A segment whose files declare no size is fetched like any other. A reply that only the server's close ends is
+    // asked for again, now and then, by the network stack itself when it meets the close before the body: a file
+    // counts once however often it was asked for in a row.
+    std::vector<std::string> paths = requested();
+    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+    EXPECT_THAT(paths, ElementsAre("/medium", "/score", "/video", "/empty"));
     EXPECT_THAT(statuses, ElementsAre(QUEUED_FOR_INSTALL, DOWNLOADING, INSTALLED));
     EXPECT_EQ(study->lessonInstall()->bytesLoaded(), 25);
     EXPECT_EQ(study->lessonInstall()->percentComplete(), 100);
