@@ -82,7 +82,7 @@ TEST_P(DemoLessonTest, InstallsFromTheCourse)
     const lesson_service::LessonServer server(QString(VELMORA_DEMO_DIR), storage.path("service"));
     DataContext app(server.baseAddress());
     const User learner{.username = "learner",
-                       .password = "secret",
+                       .password = "a long secret",
                        .firstname = "A",
                        .lastname = "B",
                        .email = "learner@example.test"};
@@ -109,10 +109,15 @@ TEST_P(DemoLessonTest, InstallsFromTheCourse)
         EXPECT_TRUE(readFile(*asset->file()) == readFile(pathOf(*asset))) << asset->filename.toStdString();
 }
 
-TEST_P(DemoLessonTest, EachSegmentEngravesTheNotesOfItsHandsAlone)
+TEST_P(DemoLessonTest, EachScoreHoldsTheNotesOfItsHandsAloneAndADocumentHasNone)
 {
-    const std::map<QString, std::set<int>> stavesOf{{"Right", {0}}, {"Left", {1}}, {"Both", {0, 1}}, {"None", {0, 1}}};
+    const std::map<QString, std::set<int>> stavesOf{{"Right", {0}}, {"Left", {1}}, {"Both", {0, 1}}};
     for (const auto& segment : lesson->segments) {
+        SCOPED_TRACE(segment->name.toStdString());
+        // Play over a document would otherwise run a take on notes that nobody sees.
+        EXPECT_FALSE(segment->getMusicXmlAssetForMode(READ));
+        if (segment->modes == std::vector{READ})
+            continue;
         TimedScore score(scoreOf(*segment));
         std::set<int> staves;
         for (const NoteModel* note : pitchedNotes(score.model()))

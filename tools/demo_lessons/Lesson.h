@@ -16,6 +16,14 @@ struct Placement {
 
 struct Segment {
     bool hasVideo() const { return modes.contains("play") || modes.contains("followAlong"); }
+    /// The modes that show the score. A document is read, not played, so the read mode has none: a take needs notes
+    /// on screen.
+    QStringList scoreModes() const
+    {
+        QStringList shown = modes;
+        shown.removeAll("read");
+        return shown;
+    }
 
     QString name;
     QString description;

@@ -121,8 +121,9 @@ private:
         const auto writeScore = [&](const QString& path) {
             writeFileAtomically(path, QByteArray::fromStdString(score));
         };
-        addModes(addAsset(assets, name + ".musicxml", "application/vnd.recordare.musicxml+xml", writeScore),
-                 segment.modes);
+        if (const QStringList scoreModes = segment.scoreModes(); !scoreModes.isEmpty())
+            addModes(addAsset(assets, name + ".musicxml", "application/vnd.recordare.musicxml+xml", writeScore),
+                     scoreModes);
         if (segment.hasVideo()) {
             const auto film = [&](const QString& path) { writeVideo(_lesson, Song::read(score), _studio, path); };
             addModes(addAsset(assets, name + ".flv", "video/x-flv", film), {"play", "followAlong"});

@@ -269,12 +269,15 @@ TEST_F(TakeTest, ResultsOpenOnlyForTheStoredRecordOfTheLatestTake)
     EXPECT_EQ(user->localUserProfile()->practiceRecords.size(), 1U);
 }
 
-TEST_F(TakeTest, ATakeWithoutVerdictsScoresZeroPercent)
+TEST_F(TakeTest, PlayOverADocumentStartsNoTakeThoughAScoreIsRendered)
 {
     open(study(), READ);
-    playTake(studyStrokes());
-    EXPECT_THAT(takeVerdicts(), IsEmpty());
-    EXPECT_EQ(uploaded().scorePercentage, 0);
+    bus.dispatch(LessonPlayerEvent::PLAY);
+    clock.advance(30s);
+    EXPECT_EQ(model.playMode(), PlayModeType::STOPPED);
+    EXPECT_FALSE(model.currentRecord);
+    EXPECT_THAT(recordService.uploads, IsEmpty());
+    EXPECT_THAT(storage.log(), HasSubstr("nothing to play"));
 }
 
 TEST_F(TakeTest, AccompanimentIsChosenByTempoAndQuality)

@@ -2,6 +2,7 @@
 
 #include "app/data/events/LessonPlayerEvents.h"
 #include "app/data/events/PerformanceEvents.h"
+#include "app/data/log/VelmoraLogger.h"
 #include "app/player/LessonPlayerModel.h"
 #include "notation/playback/PlaybackEvents.h"
 
@@ -13,8 +14,11 @@ void Cmd_LessonPlayer_Play::execute()
         if (isVideoLed(_model.currentMode())) {
             _model.setPlayMode(PlayModeType::PLAYING);
             _bus.dispatch(LessonPlayerVideoEvent::PLAY_VIDEO);
-        } else {
+        } else if (isJudged(_model.currentMode())) {
             _bus.dispatch(PerformanceEvent::START_PERFORMANCE);
+        } else {
+            // A take needs a score on screen, and a document is none, though a score may still be rendered.
+            VelmoraLogger::log("There is nothing to play in this step", LogLevel::DEBUG);
         }
     }
     if (_model.currentMode() != LessonModeType::FOLLOW_ALONG)
