@@ -18,11 +18,15 @@ int numberWithin(const Fields& record, const QString& name, double highest)
     return toInt(std::clamp(record.number(name), 0.0, highest));
 }
 
-Award applyRecord(SegmentProgress& segment, const Fields& record)
+/// The time actually spent, in whole seconds. The application sends a record of a millisecond for a document that was
+/// merely opened, and such a glance is no practice.
+unsigned secondsOf(const Fields& record)
 {
-    // Rounded up, because a step counts as begun once it has any time at all.
-    const unsigned seconds =
-        toUint(std::clamp(std::ceil(record.number("duration") / 1000), 1.0, LONGEST_RECORD_SECONDS));
+    return toUint(std::clamp(roundHalfUp(record.number("duration") / 1000), 0.0, LONGEST_RECORD_SECONDS));
+}
+
+Award applyRecord(SegmentProgress& segment, const Fields& record, unsigned seconds)
+{
     const int accuracy = numberWithin(record, "scorePercentage", 100);
     Award award{.timePoints = toInt(std::ceil(seconds / SECONDS_PER_TIME_POINT))};
 
@@ -54,6 +58,9 @@ Award applyRecord(SegmentProgress& segment, const Fields& record)
 
 Award Progress::count(const Fields& record)
 {
+    const unsigned seconds = secondsOf(record);
+    if (seconds == 0)
+        return {};
     const QString guid = record.text("guid");
     if (!guid.isEmpty()) {
         if (records.contains(guid))
@@ -65,7 +72,7 @@ Award Progress::count(const Fields& record)
     auto segment = std::ranges::find(segments, segmentId, &SegmentProgress::segment_id);
     if (segment == segments.end())
         segment = segments.insert(segment, {.user_id = record.natural("user_id"), .segment_id = segmentId});
-    const Award award = applyRecord(*segment, record);
+    const Award award = applyRecord(*segment, record, seconds);
     points += award.timePoints + award.performancePoints;
     stars += award.stars;
     return award;

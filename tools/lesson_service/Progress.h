@@ -38,7 +38,7 @@ struct Progress {
     unsigned points = 0;
     unsigned stars = 0;
 
-    /// A record that was counted before earns nothing.
+    /// A record that was counted before earns nothing, and one of no time at all changes nothing.
     Award count(const Fields& record);
     unsigned seconds() const;
     /// In the form of a reply; null for a segment never touched.
