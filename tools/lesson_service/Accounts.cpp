@@ -22,6 +22,8 @@ namespace velmora::lesson_service {
 namespace {
 
 constexpr qsizetype TOKEN_BYTES = 32;
+/// In characters, spaces included.
+constexpr qsizetype SHORTEST_PASSWORD = 8;
 
 void printProblem(const QString& message)
 {
@@ -107,6 +109,8 @@ QJsonArray Accounts::refusedFieldsOf(const Fields& registration) const
             refuse("invalid", "This is not an e-mail address");
         else if ((field == "email" || field == "username") && findByLogin(value))
             refuse("taken", "Already in use");
+        else if (field == "password" && registration.text(field).size() < SHORTEST_PASSWORD)
+            refuse("tooShort", "Use at least 8 characters");
     }
     return refused;
 }

@@ -11,7 +11,7 @@ namespace {
 using lesson_service::LessonServer;
 
 const User LEARNER{.username = "learner",
-                   .password = "a+b&c=d",
+                   .password = "a+b&c=d e%",
                    .firstname = "Test",
                    .lastname = "Learner",
                    .email = "learner@example.test"};
@@ -117,6 +117,16 @@ TEST_F(LessonServiceTest, ProgressAddsUpOncePerRecordAndOutlivesTheService)
         repeated.insert(repeated.end(), takes.begin(), takes.end());
     EXPECT_EQ(upload(repeated).user->total_points, first.user->total_points);
 
+    // Opening a document is no time spent on the segment.
+    PracticeRecord glance = take("read", NaN);
+    glance.segment_id = 102;
+    glance.uuid = "glance";
+    glance.duration = 1;
+    const AddRecordsReply glanced = upload(std::vector{glance});
+    EXPECT_EQ(glanced.user->total_points, first.user->total_points);
+    EXPECT_EQ(glanced.timeSessionPointsAwarded, 0);
+    EXPECT_TRUE(glanced.userSegmentAggregates.empty());
+
     QDir(storage.path("stores")).removeRecursively();
     restartBoth();
     EXPECT_EQ(signIn()->total_time, 120U);
@@ -135,9 +145,9 @@ TEST_F(LessonServiceTest, RefusesWhatIsNotTheCallersToHave)
         QStringList refused;
         for (const auto& detail : error.details)
             refused << detail.field + ' ' + detail.errorCode;
-        EXPECT_EQ(refused.join(", "), "lastName required, email invalid, username taken");
+        EXPECT_EQ(refused.join(", "), "lastName required, email invalid, username taken, password tooShort");
     }
-    EXPECT_THROW(awaited(app->get<IAuthService>().startSession("learner", "a b&c=d")), APIError);
+    EXPECT_THROW(awaited(app->get<IAuthService>().startSession("learner", "a b&c=d e%")), APIError);
     EXPECT_THROW(songs(1, 9), APIError);
 
     signIn();
