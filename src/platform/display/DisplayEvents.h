@@ -33,4 +33,15 @@ struct PointerEvent : Event {
     QPointF stagePosition;
 };
 
+/// A mouse wheel turned, or two fingers slid on a touchpad, over the node under the pointer; heard on it and then on
+/// each of its ancestors, up to the stage.
+struct ScrollEvent : Event {
+    static constexpr EventType<ScrollEvent> SCROLL{"scroll"};
+
+    DisplayNode* target = nullptr;
+    QPointF stagePosition;
+    /// How far the content should follow, in stage pixels: positive y moves it down, to show what lies above.
+    QPointF distance;
+};
+
 } // namespace velmora

@@ -29,6 +29,13 @@ void Stage::leave()
     send(PointerEvent::LEAVE, nullptr, {});
 }
 
+void Stage::scroll(QPointF position, QPointF distance)
+{
+    const auto child = childAt(position);
+    DisplayNode* target = child ? child.get() : this;
+    target->bubble(ScrollEvent::SCROLL, {.target = target, .stagePosition = position, .distance = distance});
+}
+
 std::shared_ptr<DisplayNode> Stage::childAt(QPointF position)
 {
     DisplayNode* node = nodeAt(position);

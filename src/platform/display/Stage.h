@@ -12,6 +12,7 @@ public:
     void move(QPointF position);
     void release(QPointF position);
     void leave();
+    void scroll(QPointF position, QPointF distance);
 
 private:
     /// Null for the stage itself, which need not be shared.

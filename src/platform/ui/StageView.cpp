@@ -3,14 +3,21 @@
 #include "platform/display/CachedBitmap.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QQuickWindow>
 #include <QSGSimpleTextureNode>
+#include <QStyleHints>
 
 #include <algorithm>
 #include <map>
 
 namespace velmora {
 namespace {
+
+/// A wheel reports eighths of a degree, and most turn 15 degrees a step.
+constexpr double ANGLE_PER_WHEEL_STEP = 120;
+/// In units of the design surface.
+constexpr double WHEEL_LINE = 20;
 
 /// The textures of a layer's children. It is used only while the UI thread waits.
 class PictureCache final : public QSGNode {
@@ -149,6 +156,21 @@ void StageItem::mouseUngrabEvent()
 {
     if (_view)
         _view->stage.leave();
+}
+
+void StageItem::wheelEvent(QWheelEvent* event)
+{
+    if (!_view)
+        return event->ignore();
+    QPointF distance;
+    if (!event->pixelDelta().isNull()) {
+        // A touchpad counts in pixels of the window, which the design surface may scale.
+        distance = mapFromScene(event->pixelDelta().toPointF()) - mapFromScene({0, 0});
+    } else {
+        const double lines = QGuiApplication::styleHints()->wheelScrollLines();
+        distance = event->angleDelta().toPointF() / ANGLE_PER_WHEEL_STEP * lines * WHEEL_LINE;
+    }
+    _view->stage.scroll(event->position(), distance);
 }
 
 void StageItem::hoverMoveEvent(QHoverEvent* event)

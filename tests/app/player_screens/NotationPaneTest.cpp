@@ -91,6 +91,19 @@ TEST_F(NotationPane, ADragIsSmoothedKeptInBoundsAndEndsWhereverItIsReleased)
     EXPECT_NEAR(tops().back(), 10, 1e-9);
 }
 
+TEST_F(NotationPane, AWheelMovesTheMusicWithinTheBoundsOfADrag)
+{
+    stackBlocks();
+    Stage& stage = systems().stage;
+    const double first = tops().front();
+    stage.scroll({5, 200}, {0, -30});
+    EXPECT_NEAR(tops().front(), first - 30, 1e-9);
+    stage.scroll({5, 200}, {0, -10'000});
+    EXPECT_NEAR(tops().back(), 10, 1e-9);
+    stage.scroll({5, 200}, {0, 10'000});
+    EXPECT_NEAR(tops().front(), 10, 1e-9);
+}
+
 TEST_F(NotationPane, APressedChordLightsItsKeysUntilReleaseOrClosing)
 {
     first.assets.clear();

@@ -63,6 +63,9 @@ void NotationSystemMediator::listenToPointer()
     _scope.on(_view.stage, PointerEvent::MOVE, [this](const PointerEvent& move) { dragTo(move.stagePosition.y()); });
     for (const auto end : {PointerEvent::RELEASE, PointerEvent::LEAVE})
         _scope.on(_view.stage, end, [this] { _drag.reset(); });
+    // A wheel or a touchpad moves the music as a drag would, within the same limits.
+    _scope.on(_view.stage, ScrollEvent::SCROLL,
+              [this](const ScrollEvent& scroll) { _view.scrollByY(-scroll.distance.y()); });
 
     _scope.on(_bus, NoteEvent::NOTE_MOUSE_DOWN, [this](const NoteEvent& event) { _view.onNoteMouseDown(event); });
     for (const auto end : {NoteEvent::NOTE_MOUSE_UP, NoteEvent::NOTE_MOUSE_UP_OUTSIDE})
