@@ -11,7 +11,8 @@ Rectangle {
     }
 
     implicitHeight: view.height
-    visible: view.visible
+    // A layout keeps the last height of an item whose implicit height drops to 0, so a keyboard of no keys leaves it.
+    visible: view.visible && view.height > 0
     color: Qt.rgba(0, 0, 0, 0.75)
     Accessible.name: "Piano keyboard"
 
