@@ -177,6 +177,16 @@ TEST_F(Results, CountUpToTheShareOfPerfectNotes)
     EXPECT_EQ(results.chart.accuracyLabel.text(), "25");
 }
 
+TEST_F(Results, TheLegendWearsTheColoursOfTheMarks)
+{
+    get<LocalSettingService>().setValue(PerformanceEvaluationSetting::INCORRECT_COLOR, 0x123456);
+    LessonPlayerResultsView& results = openResults({}, 0, 0);
+    QStringList swatches;
+    for (const QVariant& swatch : results.chart.legendSwatches())
+        swatches << swatch.toMap()["name"].toString() + ' ' + swatch.toMap()["color"].value<QColor>().name();
+    EXPECT_EQ(swatches.join(", "), "Perfect #4eaa14, Close #123456, Wrong #a71e1a");
+}
+
 TEST_F(Results, StaySoundWithoutNotesOrPoints)
 {
     LessonPlayerResultsView& results = openResults({}, NaN, 1e12);

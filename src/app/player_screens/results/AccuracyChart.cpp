@@ -1,5 +1,6 @@
 #include "app/player_screens/results/AccuracyChart.h"
 
+#include "app/data/settings/VelmoraSetting.h"
 #include "platform/io/Conversions.h"
 
 #include <QPainter>
@@ -11,14 +12,25 @@ namespace {
 
 constexpr QRgb RISING_COLOR = 0x60B757;
 constexpr QRgb LOWERING_COLOR = 0xE0192E;
-constexpr std::array<QRgb, 3> PIE_FILLS{0x60B757, 0xF5B83D, 0xEA6055};
 constexpr double SELECTED_INNER_RADIUS = 0.84;
 
 } // namespace
 
-AccuracyChart::AccuracyChart(View* owner) : PaintedView(owner)
+AccuracyChart::AccuracyChart(View* owner) : PaintedView(owner), _pieFills(defaultFills())
 {
     setDataProvider(_dataProvider);
+}
+
+AccuracyChart::Fills AccuracyChart::fillsOf(const std::function<QVariant(const VelmoraSetting&)>& valueOf)
+{
+    using namespace PerformanceEvaluationSetting;
+    // A close note is a mistimed one, and a wrong one was either struck amiss or missed, which share one colour.
+    return {valueOf(CORRECT_COLOR).toUInt(), valueOf(INCORRECT_COLOR).toUInt(), valueOf(ABSENT_COLOR).toUInt()};
+}
+
+AccuracyChart::Fills AccuracyChart::defaultFills()
+{
+    return fillsOf([](const VelmoraSetting& setting) { return setting.defaultValue; });
 }
 
 AccuracyChart::Shares AccuracyChart::sharesOf(double perfect, double close, double wrong)
@@ -82,11 +94,19 @@ void AccuracyChart::rollOver(double x, double y)
     }
 }
 
+void AccuracyChart::setPieFills(const Fills& fills)
+{
+    if (std::exchange(_pieFills, fills) == fills)
+        return;
+    Q_EMIT pieFillsChanged();
+    Q_EMIT lookChanged();
+}
+
 QVariantList AccuracyChart::legendSwatches() const
 {
     QVariantList swatches;
     for (std::size_t index = 0; index < _dataProvider.size(); ++index)
-        swatches.append(QVariantMap{{"name", _dataProvider[index].slice}, {"color", QColor(PIE_FILLS[index])}});
+        swatches.append(QVariantMap{{"name", _dataProvider[index].slice}, {"color", QColor(_pieFills[index])}});
     return swatches;
 }
 
@@ -106,7 +126,7 @@ void AccuracyChart::paint(QPainter& painter, const QSizeF& size) const
             wedge.lineTo(rim.center());
         else
             wedge.arcTo(hole, angle + sweep, -sweep);
-        painter.fillPath(wedge, QColor(PIE_FILLS[index]));
+        painter.fillPath(wedge, QColor(_pieFills[index]));
         angle += sweep;
     }
 }

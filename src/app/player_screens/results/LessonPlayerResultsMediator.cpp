@@ -2,6 +2,7 @@
 
 #include "app/data/events/DeviceEvents.h"
 #include "app/data/events/LessonPlayerEvents.h"
+#include "app/data/settings/LocalSettingService.h"
 #include "app/player/LessonPlayerModel.h"
 #include "platform/io/Conversions.h"
 
@@ -54,6 +55,8 @@ void LessonPlayerResultsMediator::show(const PracticeRecord& record)
     _view.lbl_scoreLineTwo.setText(numberString(takePoints) +
                                    (isPerformance ? " Performance Points" : " Practice Points"));
     _view.lbl_scoreTotal.setText(QString::number(total) + " SESSION POINTS EARNED!");
+    _view.chart.setPieFills(
+        AccuracyChart::fillsOf([this](const VelmoraSetting& setting) { return _settings.getValue(setting); }));
     _view.chart.performMode = isPerformance;
     _view.chart.setProgressArrow(record.progress);
     _scope.after(100ms, [this, shares = sharesOf(record)] { _view.chart.setDataProvider(shares); });

@@ -7,6 +7,7 @@
 namespace velmora {
 
 class LessonPlayerModel;
+class LocalSettingService;
 struct LessonPlayerEvent;
 class PracticeRecord;
 
@@ -14,8 +15,9 @@ class PracticeRecord;
 /// again, any D opens the next step.
 class LessonPlayerResultsMediator : public Mediator {
 public:
-    LessonPlayerResultsMediator(LessonPlayerResultsView& view, EventBus& bus, LessonPlayerModel& model)
-        : _view(view), _bus(bus), _model(model)
+    LessonPlayerResultsMediator(LessonPlayerResultsView& view, EventBus& bus, LessonPlayerModel& model,
+                                LocalSettingService& settings)
+        : _view(view), _bus(bus), _model(model), _settings(settings)
     {}
 
 private:
@@ -28,6 +30,7 @@ private:
     LessonPlayerResultsView& _view;
     EventBus& _bus;
     LessonPlayerModel& _model;
+    LocalSettingService& _settings;
 };
 
 } // namespace velmora
