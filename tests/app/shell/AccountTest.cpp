@@ -61,18 +61,21 @@ TEST_F(Account, AnOnlineSignInIsRememberedAndWorksOfflineLater)
     }
 }
 
-TEST_F(Account, AnOutageIsNotBlamedOnThePasswordAndEndsTheOldSession)
+TEST_F(Account, AnOutageIsNotBlamedOnThePasswordAndSignsALearnerOfThisMachineInOfflineAtOnce)
 {
     start();
     signIn();
     server.refuseConnections();
-    signIn();
+    ASSERT_TRUE(app->get<TabletModel>().apiMonitor->available());
+    signIn("stranger");
     EXPECT_THAT(app->screen<LoginView>().inp_user.errors(),
                 ElementsAre("Unable to connect, please check your internet and try again."));
+    signIn("learner", "guess");
+    EXPECT_THAT(app->screen<LoginView>().inp_user.errors(), ElementsAre("Incorrect username or password combination."));
 
-    clock.advance(1min);
-    ASSERT_TRUE(eventually([&] { return !app->get<TabletModel>().apiMonitor->available(); }));
     signIn();
+    EXPECT_EQ(app->screenName(), "LibraryView");
+    EXPECT_TRUE(app->get<VelmoraModel>().offlineMode());
     EXPECT_FALSE(app->get<VelmoraModel>().currentSession);
 }
 

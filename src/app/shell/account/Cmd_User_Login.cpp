@@ -4,6 +4,7 @@
 #include "app/data/events/NavigationEvent.h"
 #include "app/data/log/VelmoraLogger.h"
 #include "app/data/models/VelmoraModel.h"
+#include "app/data/service/APIError.h"
 #include "app/data/service/PracticeRecordManager.h"
 #include "app/data/stores/LocalAuthService.h"
 #include "app/data/stores/LocalUserProfileDAO.h"
@@ -19,14 +20,30 @@ namespace velmora {
 void Cmd_User_Login::execute()
 {
     then(_tablet.apiMonitor->availability(), [this](bool reachable) {
-        IAuthService& service = reachable ? _online : _offline;
+        if (!reachable)
+            return startOffline(std::nullopt);
         then(
-            service.startSession(_event.username, _event.password),
-            [this, reachable](const StartSessionReply& reply) {
-                reachable ? signInOnline(reply) : signInOffline(reply);
-            },
-            [this](const Failure& failure) { fail(failure); });
+            _online.startSession(_event.username, _event.password),
+            [this](const StartSessionReply& reply) { signInOnline(reply); },
+            [this](const Failure& failure) {
+                // The monitor learns of an outage only some seconds after it began.
+                const auto error = failure.as<APIError>();
+                error && error->errorID == APIError::CONNECTION_ERROR ? startOffline(failure) : fail(failure);
+            });
     });
+}
+
+void Cmd_User_Login::startOffline(const std::optional<Failure>& outage)
+{
+    then(
+        _offline.startSession(_event.username, _event.password),
+        [this](const StartSessionReply& reply) { signInOffline(reply); },
+        [this, outage](const Failure& failure) {
+            // A learner with no profile here can only be told that the service is out of reach.
+            const auto error = failure.as<APIError>();
+            const bool isStranger = error && error->errorID == LocalAuthService::NO_USERS_FOUND;
+            fail(outage && isStranger ? *outage : failure);
+        });
 }
 
 void Cmd_User_Login::signInOnline(const StartSessionReply& reply)

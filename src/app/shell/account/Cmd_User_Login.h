@@ -4,6 +4,8 @@
 #include "platform/framework/Command.h"
 #include "platform/framework/EventBus.h"
 
+#include <optional>
+
 namespace velmora {
 
 class AnalyticsClient;
@@ -15,8 +17,9 @@ class VelmoraModel;
 struct StartSessionReply;
 struct TabletModel;
 
-/// Signs in at the web service if it can be reached, and otherwise against the profiles on the device. Then what an
-/// earlier run left unfinished goes on: installs, and online the practice records that wait for the service.
+/// Signs in at the web service if it can be reached, and otherwise against the profiles on the device. A sign-in
+/// that cannot connect goes on offline at once. Then what an earlier run left unfinished goes on: installs, and online
+/// the practice records that wait for the service.
 class Cmd_User_Login : public AsyncCommand {
 public:
     Cmd_User_Login(const LoginEvent& event, EventBus& bus, IAuthService& online, LocalAuthService& offline,
@@ -29,6 +32,8 @@ public:
     void execute() override;
 
 private:
+    /// After an outage, whose failure is reported if the learner has no profile on this machine.
+    void startOffline(const std::optional<Failure>& outage);
     void signInOnline(const StartSessionReply& reply);
     void signInOffline(const StartSessionReply& reply);
     void saveProfile();
