@@ -1,10 +1,13 @@
 #include "platform/device/DeviceInfo.h"
 
 #include <QGuiApplication>
+#include <QInputDevice>
 #include <QLocale>
 #include <QScreen>
 #include <QSysInfo>
 #include <QUrlQuery>
+
+#include <algorithm>
 
 namespace velmora::DeviceInfo {
 
@@ -18,6 +21,13 @@ QSize screenResolution()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->size() * screen->devicePixelRatio() : QSize(0, 0);
+}
+
+bool hasTouchScreen()
+{
+    return std::ranges::any_of(QInputDevice::devices(), [](const QInputDevice* device) {
+        return device->type() == QInputDevice::DeviceType::TouchScreen;
+    });
 }
 
 QString language()

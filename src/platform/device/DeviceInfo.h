@@ -11,6 +11,9 @@ QString operatingSystem();
 /// Of the main screen, in physical pixels; 0 by 0 without a screen.
 QSize screenResolution();
 
+/// Whether the learner can touch the screen, so that a text says "Tap" rather than "Click".
+bool hasTouchScreen();
+
 /// The user's locale, such as "en_US".
 QString language();
 

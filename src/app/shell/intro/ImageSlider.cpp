@@ -1,6 +1,13 @@
 #include "app/shell/intro/ImageSlider.h"
 
+#include "platform/device/DeviceInfo.h"
+
 namespace velmora {
+
+QString ImageSlider::gesture() const
+{
+    return DeviceInfo::hasTouchScreen() ? "Tap" : "Click";
+}
 
 void ImageSlider::setImages(QList<QUrl> images)
 {

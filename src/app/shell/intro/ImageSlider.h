@@ -24,6 +24,8 @@ class ImageSlider : public View {
     Q_OBJECT
     Q_PROPERTY(QList<QUrl> images MEMBER _images NOTIFY imagesChanged)
     VELMORA_PROPERTY(int, imageIndex, setImageIndex);
+    /// The gesture that turns a slide on this machine: "Tap" on a touch screen, "Click" at a desk.
+    Q_PROPERTY(QString gesture READ gesture CONSTANT)
     VELMORA_PART(Image, img_slotA);
     VELMORA_PART(Image, img_slotB);
     // Where each slot stands, in widths of the slider.
@@ -34,6 +36,7 @@ public:
     using View::View;
 
     void setImages(QList<QUrl> images);
+    QString gesture() const;
     /// Jumps to the slide at `imageIndex`, telling nobody.
     void updateCurrentImage();
 

@@ -46,7 +46,7 @@ MouseArea {
             }
         }
         PlainText {
-            text: root.view.imageIndex + 1 < root.view.images.length ? "Tap anywhere to continue" : "Tap anywhere to begin"
+            text: root.view.gesture + (root.view.imageIndex + 1 < root.view.images.length ? " anywhere to continue" : " anywhere to begin")
             color: Theme.mutedText
             font.pixelSize: Theme.captionSize
         }
