@@ -14,7 +14,10 @@ constexpr int WIDTH = 960;
 constexpr int HEIGHT = 540;
 constexpr int FRAMES_PER_SECOND = 30;
 constexpr double HEADER_HEIGHT = 64;
-constexpr double KEYS_TOP = 368;
+/// Below the keys, so that the player's scrub bar, which it lays over the picture's bottom tenth, hides no finger
+/// and no name of a key.
+constexpr double FLOOR_HEIGHT = 56;
+constexpr double KEYS_TOP = 312;
 constexpr double MARGIN = 24;
 constexpr double PIXELS_PER_SECOND = 90;
 /// Semitones shown beyond the song's range on either side.
@@ -29,7 +32,8 @@ constexpr int ACCOMPANIMENT_SOFTENING = 10;
 Keyboard keyboardFor(const Notes& notes)
 {
     const auto [lowest, highest] = std::ranges::minmax(notes, {}, &Note::pitch);
-    return {{0, KEYS_TOP, WIDTH, HEIGHT - KEYS_TOP}, lowest.pitch - SPARE_KEYS, highest.pitch + SPARE_KEYS};
+    return {
+        {0, KEYS_TOP, WIDTH, HEIGHT - FLOOR_HEIGHT - KEYS_TOP}, lowest.pitch - SPARE_KEYS, highest.pitch + SPARE_KEYS};
 }
 
 class Scene {
@@ -44,6 +48,7 @@ public:
         QLinearGradient dusk(0, HEADER_HEIGHT, 0, KEYS_TOP);
         dusk.setStops({{0, CHROME}, {1, ACCENT.darker(260)}});
         painter.fillRect(_backdrop.rect(), dusk);
+        painter.fillRect(QRectF(0, HEIGHT - FLOOR_HEIGHT, WIDTH, FLOOR_HEIGHT), CHROME);
         const QRectF header(MARGIN, 0, WIDTH - 2 * MARGIN, HEADER_HEIGHT);
         drawText(painter, header, lesson.title, {26, Qt::white, QFont::DemiBold, Qt::AlignVCenter});
         drawText(painter, header, lesson.artist,
@@ -82,12 +87,13 @@ private:
         _keyboard.paintNames(painter);
     }
 
-    /// Fades as the first notes come down.
+    /// Fades as the first notes come down. It stands high, since the player's play button covers the middle of the
+    /// picture, and the more of it the smaller the player shows the video.
     static void paintInvitation(QPainter& painter, double now)
     {
         const double opacity = std::min(-now - READY_SECONDS, 1.0);
         if (opacity > 0)
-            drawText(painter, {0, KEYS_TOP - 64, WIDTH, 48}, "Rest your fingers on the lit keys",
+            drawText(painter, {0, HEADER_HEIGHT + MARGIN, WIDTH, 48}, "Rest your fingers on the lit keys",
                      {24, colorOf(0xFFFFFF, opacity), QFont::Medium, Qt::AlignCenter});
     }
 
