@@ -68,6 +68,7 @@ const QRect VIDEO{192, 112, 956, 340};
 const QRect UNDER_THE_VIDEO_BUTTON{340, 430, 660, 60};
 
 /// The lesson and step of the journey: the melody of the first demo lesson.
+constexpr int DOCUMENT_STEP = 1;
 constexpr int WATCH_STEP = 2;
 constexpr int WATCH_SEGMENT = 102;
 constexpr int MELODY_FOLLOW_STEP = 3;
@@ -77,6 +78,9 @@ constexpr int RIGHT_HAND = 1;
 constexpr double MELODY_TEMPO = 100;
 
 const QString TAKE_BEGINS = "The take begins";
+const QString NOTHING_TO_PLAY = "There is nothing to play in this step";
+/// Longer than any count-in.
+constexpr auto TAKE_WOULD_HAVE_BEGUN = 8s;
 
 /// The second and third lessons of the library, whose videos the journey makes large: at the speed of a loopback
 /// connection, a file of this size is still on its way long after its first bytes have arrived.
@@ -195,6 +199,7 @@ std::vector<Journey::Stage> Journey::stages()
         {"sign-up", [this] { signUp(); }},
         {"install", [this] { install(); }},
         {"open the lesson", [this] { openLesson(); }},
+        {"play over a document starts no take, and steps earn nothing", [this] { playOverTheDocument(); }},
         {"watch", [this] { watch(WATCH_STEP, WATCH_SEGMENT); }},
         {"follow along", [this] { watch(MELODY_FOLLOW_STEP, MELODY_SEGMENT); }},
         {"a take with its results, held by the service", [this] { perform(); }},
@@ -429,6 +434,32 @@ void Journey::watch(int step, int segmentId)
     _screen.click(Spot::PLAY);
     waitUntil([&] { return segmentProgress(segmentId).value("time_video").toInt() > seconds; },
               "the watching time at the service");
+}
+
+void Journey::playOverTheDocument()
+{
+    const int records = serviceRecords();
+    goToStep(DOCUMENT_STEP);
+    // The handout's title band is in the accent colour.
+    waitUntil([&] { return countLike(_screen.grab(SCORE), ACCENT) > 20'000; }, "the document");
+    const int refused = log().count(NOTHING_TO_PLAY);
+    _screen.click(Spot::PLAY);
+    waitUntil([&] { return log().count(NOTHING_TO_PLAY) > refused; }, "Play to be heard");
+    const int takes = log().count(TAKE_BEGINS);
+    const auto until = std::chrono::steady_clock::now() + TAKE_WOULD_HAVE_BEGUN;
+    waitUntil([&] { return log().count(TAKE_BEGINS) > takes || std::chrono::steady_clock::now() > until; },
+              "the time of a count-in");
+    if (log().count(TAKE_BEGINS) > takes)
+        throw std::runtime_error("A take began over the document");
+    keepPicture("document-play");
+
+    for (const int step : {WATCH_STEP, DOCUMENT_STEP, MELODY_FOLLOW_STEP, DOCUMENT_STEP})
+        goToStep(step);
+    // The records of the steps went out before that of the watching, which the service counts.
+    watch(WATCH_STEP, WATCH_SEGMENT);
+    if (const int added = serviceRecords() - records; added != 1)
+        throw std::runtime_error("The service counted " + std::to_string(added) +
+                                 " records for one stretch of watching");
 }
 
 void Journey::waitForScore() const

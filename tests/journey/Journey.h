@@ -66,6 +66,8 @@ private:
     /// Once the lesson pane offers to open the lesson.
     void pressOpen();
     void openLesson();
+    /// Play over a document starts no take, and neither Play nor the steps add a record at the service.
+    void playOverTheDocument();
     void watch(int step, int segmentId);
     void perform();
     void signInAgain();
