@@ -18,7 +18,7 @@ void LessonPlayerMediator::onRegister()
     _scope.on(_bus, LessonPlayerEvent::USER_SEGMENT_CHANGED, [this] { handleModeChanged(); });
     _scope.on(_bus, LessonPlayerEvent::SEGMENT_CHANGED, [this] { hideDescriptionText(); });
     _scope.on(_bus, PlayModeChangeEvent::PLAY_MODE_CHANGED, [this] { handlePlayModeChanged(); });
-    _scope.on(_bus, notation::RenderEvent::COMPLETE, [this] { collectDescription(); });
+    _scope.on(_bus, notation::RenderEvent::COMPLETE, [this] { collectDescription(_engravo.score().get()); });
     _scope.on(_bus, OrientationEvent::ASPECT_RATIO_CHANGED, [this] { handleRotation(); });
     _scope.on(_bus, LessonPlayerEvent::OPEN_RESULTS,
               [this] { _view.add(std::make_unique<LessonPlayerResultsView>()); });
@@ -43,9 +43,11 @@ void LessonPlayerMediator::handleModeChanged()
 
     const auto& step = _model.currentUserSegment();
     if (step && step->segment == _currentSegment)
-        updateSegmentDescription();
-    else
-        _currentSegment = _model.currentSegment();
+        return updateSegmentDescription();
+    _currentSegment = _model.currentSegment();
+    // No render is coming for a step without a score, such as a document, to show its description.
+    if (_currentSegment && !_currentSegment->getMusicXmlAssetForMode(mode))
+        collectDescription(nullptr);
 }
 
 void LessonPlayerMediator::handlePlayModeChanged()
@@ -62,13 +64,13 @@ void LessonPlayerMediator::handleRotation()
     _scope.after(1000ms, [this] { revealDescription(50ms); });
 }
 
-void LessonPlayerMediator::collectDescription()
+void LessonPlayerMediator::collectDescription(const notation::ScoreModel* rendered)
 {
     _segmentDescriptionParagraphs.clear();
     if (const auto& segment = _model.currentSegment(); segment && !segment->description.isEmpty())
         _segmentDescriptionParagraphs.append(segment->description);
-    else
-        for (const std::string& words : _engravo.score()->text)
+    else if (rendered)
+        for (const std::string& words : rendered->text)
             _segmentDescriptionParagraphs.append(toQString(words));
     _scope.after(std::exchange(_isFirst, false) ? 400ms : 200ms, [this] { updateSegmentDescription(); });
 }

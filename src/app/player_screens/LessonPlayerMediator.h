@@ -6,6 +6,10 @@
 
 namespace velmora {
 
+namespace notation {
+struct ScoreModel;
+}
+
 class EngravoAdapter;
 class LessonPlayerModel;
 
@@ -24,7 +28,8 @@ private:
     void handlePlayModeChanged();
     void handleRotation();
 
-    void collectDescription();
+    /// From the segment, or else from the words that the score took out of its first system.
+    void collectDescription(const notation::ScoreModel* rendered);
     void updateSegmentDescription();
     void revealDescription(Millis openingDelay);
     void closeDescription();

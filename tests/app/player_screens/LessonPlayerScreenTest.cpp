@@ -82,6 +82,25 @@ TEST_F(PlayerScreen, ATakeLocksItsSettingsFoldsTheDescriptionAndSurvivesARedraw)
     EXPECT_EQ(screen->fx_resize.value(), 0) << "while it loops";
 }
 
+TEST_F(PlayerScreen, AStepWithoutAScoreShowsItsOwnDescriptionAtOnce)
+{
+    second.modes = {READ};
+    second.description = "Look through the music";
+    openAndSettle(PRACTICE);
+    goToSecondSegment();
+    clock.advance(1s);
+    EXPECT_EQ(screen->box_notationText.items(), QVariantList{"Look through the music"});
+    EXPECT_EQ(screen->fx_resize.value(), 1);
+
+    // Nor does it borrow the words of the score rendered before.
+    second.description.clear();
+    toolbar().btn_previous.click();
+    clock.advance(1s);
+    toolbar().btn_next.click();
+    clock.advance(1s);
+    EXPECT_THAT(screen->box_notationText.items(), IsEmpty());
+}
+
 TEST_F(PlayerScreen, ThePromptSetsAWholeTempo)
 {
     lesson->audioTracks = {{.tempo = 120}, {.tempo = 60}};
