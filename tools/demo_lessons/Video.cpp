@@ -14,9 +14,9 @@ constexpr int WIDTH = 960;
 constexpr int HEIGHT = 540;
 constexpr int FRAMES_PER_SECOND = 30;
 constexpr double HEADER_HEIGHT = 64;
-/// Below the keys, so that the player's scrub bar, which it lays over the picture's bottom tenth, hides no finger
-/// and no name of a key.
-constexpr double FLOOR_HEIGHT = 56;
+/// Below the keys, so that the player's scrub bar, 48 high over the picture's bottom, hides no finger and no name of
+/// a key while the picture is at least 308 high, as it is beside the score.
+constexpr double FLOOR_HEIGHT = 84;
 constexpr double KEYS_TOP = 312;
 constexpr double MARGIN = 24;
 constexpr double PIXELS_PER_SECOND = 90;
