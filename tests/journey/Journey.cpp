@@ -896,8 +896,11 @@ QStringList Journey::keptTakes() const
         const QJsonObject object = value.toObject();
         for (auto member = object.begin(); member != object.end(); ++member)
             if (member.key() == "practiceRecords")
-                for (const QJsonValue record : member.value().toArray())
-                    uuids << record["uuid"].toString();
+                for (const QJsonValue record : member.value().toArray()) {
+                    // Opening a document or watching a video also leaves a record, but no take.
+                    if (const QString mode = record["mode"].toString(); mode == "practice" || mode == "perform")
+                        uuids << record["uuid"].toString();
+                }
             else
                 self(member.value(), self);
     };
