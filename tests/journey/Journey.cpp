@@ -27,6 +27,8 @@ const QColor CHROME(0x16, 0x1C, 0x22);
 const QColor WHITE(0xFF, 0xFF, 0xFF);
 const QColor FIELD(0xF2, 0xF5, 0xF7);
 
+constexpr auto PASSWORD = "a long secret";
+
 /// Places on the design surface, which the window fills.
 namespace Spot {
 constexpr QPoint ANYWHERE{640, 400};
@@ -148,6 +150,21 @@ QString readText(const QString& path)
 {
     QFile file(path);
     return file.open(QFile::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+/// The package of the highest version in a lesson's folder, which is the one the application opens.
+QString newestPackage(const QString& folder)
+{
+    QString newest;
+    int newestVersion = -1;
+    for (const QFileInfo& file : QDir(folder).entryInfoList({"v*_*.vma"}, QDir::Files)) {
+        const int version = file.fileName().section('_', 0, 0).mid(1).toInt();
+        if (version > newestVersion && file.size() > 0) {
+            newest = file.filePath();
+            newestVersion = version;
+        }
+    }
+    return newest.isEmpty() ? folder + "/v1_en_US.vma" : newest;
 }
 
 void signal(const QProcess& process, int number)
@@ -355,7 +372,7 @@ void Journey::signUp()
         _screen.type(text);
         _screen.press("Tab");
     }
-    _screen.type("a long secret");
+    _screen.type(PASSWORD);
     _screen.press("Return");
     waitUntil([&] { return account().value("username") == "ada"; }, "the account at the service");
     waitUntil([&] { return looksLike(_screen.pixel(Spot::SIDEBAR), CHROME, 40); }, "the library");
@@ -715,7 +732,7 @@ void Journey::damagedFiles()
     const QString lesson = _storage.filePath("assets/Lesson-1/");
     damage(lesson + "right.musicxml", QFileInfo(lesson + "right.musicxml").size() / 2);
     damage(lesson + "both.flv", 0, QByteArray(64 << 10, '\xA5'));
-    damage(_storage.filePath(QString("assets/lesson-%1/v1_en_US.vma").arg(BROKEN_OFF_LESSON)), 100);
+    damage(newestPackage(_storage.filePath(QString("assets/lesson-%1").arg(BROKEN_OFF_LESSON))), 100);
 
     startApplication();
     signInAgain();
@@ -780,9 +797,12 @@ void Journey::perform()
 
 void Journey::signInAgain()
 {
-    // The last learner's name and password are filled in.
+    // The last learner's name is filled in. Without a desktop keyring, as here, the password is not kept between runs.
     waitUntil([&] { return form().isSignIn(); }, "the sign-in screen");
-    _screen.click({Spot::FORM_COLUMN, *form().button});
+    _screen.click({Spot::FORM_COLUMN, form().fields.back()});
+    _screen.press("ctrl+a");
+    _screen.type(PASSWORD);
+    _screen.press("Return");
     waitUntil([&] { return looksLike(_screen.pixel(Spot::SIDEBAR), CHROME, 40); }, "the library");
 }
 
