@@ -22,13 +22,13 @@
 #include "app/player/scoring/ScoringManager.h"
 #include "app/player/scoring/ScoringModel.h"
 #include "app/player/scoring/SongScoringModel.h"
+#include "engrave/Sheet.h"
 #include "notation/musicxml/MusicXMLParser.h"
 #include "notation/render/PageFit.h"
 #include "platform/core/ManualClock.h"
 #include "platform/device/NativeBridge.h"
 #include "platform/framework/Context.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
@@ -162,14 +162,6 @@ PlayedEvent readEvent(const QJsonValue& value, int number)
     return {.quarter = quarter.toDouble(),
             .action =
                 PlayedEvent::Key{toInt(event.value("pitch").toDouble()), toInt(event.value("velocity").toDouble())}};
-}
-
-QByteArray contentsOf(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("Cannot read " + path.toStdString() + ": " + file.errorString().toStdString());
-    return file.readAll();
 }
 
 /// Throws `PerformanceError`.
@@ -494,7 +486,7 @@ int judgeFromCommandLine(const QString& scoreFile, const QString& performanceFil
     TakeOptions options;
     try {
         options = readOptions(difficulty, autoPlayHand);
-        events = readPerformance(contentsOf(performanceFile));
+        events = readPerformance(fileContents(performanceFile));
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return UNUSABLE_INPUT;
@@ -505,7 +497,7 @@ int judgeFromCommandLine(const QString& scoreFile, const QString& performanceFil
         if (!storage.isValid())
             throw std::runtime_error("Cannot make a folder for the take: " + storage.errorString().toStdString());
         ApplicationUtil::setStorageDirectory(storage.path());
-        const TakeFigures figures = Judge(contentsOf(scoreFile).toStdString(), options).perform(events);
+        const TakeFigures figures = Judge(fileContents(scoreFile).toStdString(), options).perform(events);
         std::cout << figures.toJson() << '\n';
         return 0;
     } catch (const std::exception& error) {

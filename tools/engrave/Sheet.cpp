@@ -5,6 +5,8 @@
 #include "platform/display/Geometry.h"
 #include "platform/display/Snapshot.h"
 
+#include <QFile>
+
 #include <stdexcept>
 
 namespace velmora::notation {
@@ -61,6 +63,14 @@ std::vector<const NoteModel*> pitchedNotes(const ScoreModel& score)
                 std::ranges::copy_if(chord->notes, std::back_inserter(notes),
                                      [](const NoteModel* note) { return note->pitch && !note->pitch->unpitched; });
     return notes;
+}
+
+QByteArray fileContents(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("Cannot read " + path.toStdString() + ": " + file.errorString().toStdString());
+    return file.readAll();
 }
 
 } // namespace velmora::notation

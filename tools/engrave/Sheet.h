@@ -33,4 +33,7 @@ private:
 /// The pitched notes of a score, printed or not, in reading order.
 std::vector<const NoteModel*> pitchedNotes(const ScoreModel& score);
 
+/// The whole of a file that the tool was given. Throws, naming the file and why it cannot be read.
+QByteArray fileContents(const QString& path);
+
 } // namespace velmora::notation

@@ -4,7 +4,6 @@
 #include "engrave/Sheet.h"
 
 #include <QCommandLineParser>
-#include <QFile>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,14 +19,6 @@ using namespace velmora;
 using namespace velmora::notation;
 
 constexpr double PICTURE_SCALE = 2;
-
-std::string readFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("Cannot read " + path.toStdString() + ": " + file.errorString().toStdString());
-    return file.readAll().toStdString();
-}
 
 double median(std::vector<double> millis)
 {
@@ -100,8 +91,8 @@ int main(int argc, char** argv)
     try {
         Sheet sheet;
         sheet.engine().locator().setRecordsSymbols(arguments.isSet(marks));
-        const QJsonObject report =
-            engrave(sheet, readFile(arguments.positionalArguments().front()), arguments.value(repeat).toInt());
+        const QJsonObject report = engrave(sheet, fileContents(arguments.positionalArguments().front()).toStdString(),
+                                           arguments.value(repeat).toInt());
         if (arguments.isSet(png) && !sheet.picture(PICTURE_SCALE).save(arguments.value(png), "PNG"))
             throw std::runtime_error("Cannot write the picture " + arguments.value(png).toStdString());
         if (arguments.isSet(marks))
