@@ -36,12 +36,6 @@ double heapMegabytes()
     return static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
 }
 
-double readAndEngraveMillis(Sheet& sheet, const std::string& text)
-{
-    sheet.render(Sheet::read(text));
-    return bench::medianMillisOf(RUNS, [&] { sheet.render(Sheet::read(text)); });
-}
-
 double thousandsOfNotes(Sheet& sheet)
 {
     return static_cast<double>(pitchedNotes(*sheet.engine().score()).size()) / 1000;
@@ -50,7 +44,8 @@ double thousandsOfNotes(Sheet& sheet)
 double measureSpeed(const std::string& name, const std::string& text)
 {
     Sheet sheet;
-    const double millis = readAndEngraveMillis(sheet, text);
+    sheet.render(Sheet::read(text));
+    const double millis = bench::medianMillisOf(RUNS, [&] { sheet.render(Sheet::read(text)); });
     bench::reportAtMost(name + ": per 1,000 notes", millis / thousandsOfNotes(sheet), 12, "ms");
     return millis;
 }
@@ -70,18 +65,48 @@ void measureRealScores()
     }
 }
 
-/// Ten scores whose views are all kept, so that they fill as much memory as one that is ten times as long.
-double tenScoresMillis(Sheet& sheet, const std::string& text)
+/// How long one render takes of the short score, of the short score in as much memory as the long one fills, and of
+/// the long score. They are measured in rounds: each round engraves the short score ten times, then ten short scores
+/// whose views are all kept, then the long score once. So all three spend as long under whatever load the machine has
+/// at that moment, and a change of load moves them alike. Each render pays for dropping the score that the last render
+/// of its own kind left, as it does when one score is engraved over and over.
+struct Growth {
+    double few = 0;
+    double fewInEqualMemory = 0;
+    double many = 0;
+};
+
+Growth measureRounds(Sheet& sheet, const std::string& shortScore, const std::string& longScore)
 {
-    std::array<std::shared_ptr<ScoreView>, 10> views;
-    const auto renderAll = [&] {
-        for (auto& view : views) {
-            sheet.render(Sheet::read(text));
-            view = sheet.engine().locator().getViewByScore(*sheet.engine().score());
+    const auto shownView = [&] { return sheet.engine().locator().getViewByScore(*sheet.engine().score()); };
+    const auto renderShortTenTimes = [&] {
+        for (int i = 0; i < 10; ++i)
+            sheet.render(Sheet::read(shortScore));
+    };
+    std::array<std::shared_ptr<ScoreView>, 10> keptViews;
+    const auto renderShortKept = [&] {
+        for (auto& view : keptViews) {
+            sheet.render(Sheet::read(shortScore));
+            view = shownView();
         }
     };
-    renderAll();
-    return bench::medianMillisOf(RUNS, renderAll);
+    std::shared_ptr<ScoreView> longView;
+    const auto renderLong = [&] {
+        longView.reset();
+        sheet.render(Sheet::read(longScore));
+        longView = shownView();
+    };
+
+    renderShortTenTimes();
+    renderShortKept();
+    renderLong();
+    std::vector<double> few, fewKept, many;
+    for (int round = 0; round < RUNS; ++round) {
+        few.push_back(bench::millisOf(renderShortTenTimes) / 10);
+        fewKept.push_back(bench::millisOf(renderShortKept) / 10);
+        many.push_back(bench::millisOf(renderLong));
+    }
+    return {bench::percentile(few, 0.5), bench::percentile(fewKept, 0.5), bench::percentile(many, 0.5)};
 }
 
 /// A short score that is engraved over and over never leaves the processor's cache, and a long one does not fit in
@@ -90,12 +115,10 @@ double tenScoresMillis(Sheet& sheet, const std::string& text)
 void measureGrowth(bool withBreaks)
 {
     const std::string name = withBreaks ? "Ten times the measures" : "Ten times the measures, broken by the engraver";
-    const std::string shortScore = pianoScore(100, withBreaks);
     Sheet sheet;
-    const double few = readAndEngraveMillis(sheet, shortScore);
-    const double many = readAndEngraveMillis(sheet, pianoScore(1000, withBreaks));
-    bench::reportAtMost(name, many / few, 12, "x");
-    bench::report(name + ", in equal memory", many / (tenScoresMillis(sheet, shortScore) / 10), "x");
+    const Growth growth = measureRounds(sheet, pianoScore(100, withBreaks), pianoScore(1000, withBreaks));
+    bench::reportAtMost(name, growth.many / growth.few, 12, "x");
+    bench::report(name + ", in equal memory", growth.many / growth.fewInEqualMemory, "x");
 }
 
 void measureMemory()
