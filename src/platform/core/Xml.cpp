@@ -64,6 +64,25 @@ private:
     std::vector<std::size_t> _open;
 };
 
+/// How often `wanted` stands in `text`. The bytes are counted in blocks of a fixed length, which the compiler turns
+/// into vector instructions: counted one by one, they cost a fifth of what parsing the document does.
+std::size_t countOf(char wanted, std::string_view text)
+{
+    // A byte holds the count of one block.
+    constexpr std::size_t BLOCK = 64;
+    std::size_t count = 0;
+    std::size_t start = 0;
+    for (; start + BLOCK <= text.size(); start += BLOCK) {
+        std::uint8_t inBlock = 0;
+        for (std::size_t i = start; i < start + BLOCK; ++i)
+            inBlock += text[i] == wanted;
+        count += inBlock;
+    }
+    for (; start < text.size(); ++start)
+        count += text[start] == wanted;
+    return count;
+}
+
 } // namespace
 
 std::string_view XmlElement::text() const
@@ -97,7 +116,7 @@ XmlDocument XmlDocument::parse(std::string_view bytes, std::size_t maxTags)
 {
     constexpr std::size_t FEWEST_USUAL_BYTES_PER_ENTRY = 12;
     // Every tag begins with a '<', which text and attributes may hold only escaped.
-    if (maxTags < bytes.size() && static_cast<std::size_t>(std::ranges::count(bytes, '<')) > maxTags)
+    if (maxTags < bytes.size() && countOf('<', bytes) > maxTags)
         throw XmlError("The document has more than " + std::to_string(maxTags) + " tags");
     const auto content = std::make_shared<Content>();
     const auto result =

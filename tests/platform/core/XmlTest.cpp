@@ -61,5 +61,19 @@ TEST(Xml, TakesAnyDepth)
     EXPECT_EQ(XmlDocument::parse(text).root().descendants("a").size(), DEPTH - 1);
 }
 
+TEST(Xml, RefusesADocumentOfMoreTagsThanAllowedWhateverItsLength)
+{
+    // The tags are counted in blocks: the lengths run across several block ends, and a tag may sit at either side.
+    for (std::size_t elements = 1; elements < 80; ++elements) {
+        std::string text = "<l>";
+        for (std::size_t element = 0; element < elements; ++element)
+            text += element % 3 ? "<a/>" : "<b>.</b>";
+        text += "</l>";
+        const auto tags = static_cast<std::size_t>(std::ranges::count(text, '<'));
+        EXPECT_NO_THROW(XmlDocument::parse(text, tags)) << text;
+        EXPECT_THROW(XmlDocument::parse(text, tags - 1), XmlError) << text;
+    }
+}
+
 } // namespace
 } // namespace velmora
