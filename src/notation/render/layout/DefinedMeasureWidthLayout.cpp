@@ -111,14 +111,24 @@ std::vector<Span> DefinedMeasureWidthLayout::leastSpans(const MeasureSliceModel&
     double lyrics = signsBefore;
     for (const ChordSliceModel* slice : measure.chordSlices) {
         const double anchor = locator.getStateByChordSlice(*slice).xAnchor;
-        const LyricReach reach = lyricReach(*slice, staffSpace);
-        spans.back().minWidth = std::max(spans.back().minWidth + anchor, lyrics + reach.left);
-        spans.push_back(
-            {.duration = spacedLength(*slice), .minWidth = locator.findViewByChordSlice(*slice)->width() - anchor});
-        lyrics = reach.right + reach.gapAfter;
+        const SliceRoom& room = roomOf(*slice, locator, staffSpace);
+        spans.back().minWidth = std::max(spans.back().minWidth + anchor, lyrics + room.lyrics.left);
+        spans.push_back({.duration = room.spacedLength, .minWidth = room.width - anchor});
+        lyrics = room.lyrics.right + room.lyrics.gapAfter;
     }
     spans.back().minWidth = std::max(spans.back().minWidth + signsAfter + FORCED_NOTE_MARGIN, lyrics);
     return spans;
+}
+
+const SliceRoom& DefinedMeasureWidthLayout::roomOf(const ChordSliceModel& slice, EngravoLocator& locator,
+                                                   double staffSpace)
+{
+    std::optional<SliceRoom>& room = locator.getStateByChordSlice(slice).room;
+    if (!room)
+        room = SliceRoom{.width = locator.findViewByChordSlice(slice)->width(),
+                         .lyrics = lyricReach(slice, staffSpace),
+                         .spacedLength = spacedLength(slice)};
+    return *room;
 }
 
 } // namespace velmora::notation

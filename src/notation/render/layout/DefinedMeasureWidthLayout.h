@@ -15,6 +15,9 @@ public:
     /// Pixels: the least room that the chord slices of a measure and their syllables take between its signs, as
     /// they are drawn.
     static double leastWidthOfNotes(const MeasureSliceModel& measure, EngravoLocator& locator, double staffSpace);
+    /// What a slice takes as it is drawn, measured at the first call and then kept in its state: the slice is drawn
+    /// in full before it is laid out.
+    static const SliceRoom& roomOf(const ChordSliceModel& slice, EngravoLocator& locator, double staffSpace);
 
 private:
     void layOut(const MeasureSliceModel& measure, std::vector<Span>& spans, double targetWidth);

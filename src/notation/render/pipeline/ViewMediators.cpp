@@ -175,9 +175,9 @@ void ChordSliceMediator::handle(RenderEvent::Type task)
 void ChordSliceMediator::drawLegerLines()
 {
     engrave<LegerLineEngraver>();
-    // That was the slice's last drawing before the layout measures it, which in a long system comes when the slice has
-    // long left the processor's cache. Measured now, the slice keeps its bounds for the layout.
-    _view->bounds();
+    // That was the slice's last drawing before the layout, which in a long score comes when the slice has long left
+    // the processor's cache. Measured now, the slice keeps its room for the line breaker and the layout.
+    DefinedMeasureWidthLayout::roomOf(_view->model(), _locator, _view->model().score().appearance.staffLineSpace);
 }
 
 } // namespace velmora::notation

@@ -44,6 +44,24 @@ private:
     QVarLengthArray<double, 4> _usedSpaces;
 };
 
+/// How far the syllables sung on a chord slice reach to either side of its anchor, in pixels, and the gap the next
+/// slice's syllables should keep after them: room for a hyphen where a word goes on.
+struct LyricReach {
+    double left = 0;
+    double right = 0;
+    double gapAfter = 0;
+};
+
+/// What the line breaker and the layout ask of a drawn slice, measured once. A long score's slices have left the
+/// processor's cache by the time its lines are broken and laid out, so this is taken while the slice is still there.
+struct SliceRoom {
+    /// Pixels: the width of the slice's view as it stands before the layout.
+    double width = 0;
+    LyricReach lyrics;
+    /// Divisions: the length by which the slice is spaced.
+    int spacedLength = 0;
+};
+
 /// What the passes over one chord slice leave for each other, in the coordinates of its view.
 class ChordSliceState {
 public:
@@ -52,6 +70,8 @@ public:
     XCursor xCursor;
     /// The left edge of the main column of noteheads, which the layout puts on the slice's place in time.
     double xAnchor = 0;
+    /// None until the layout or the slice's last drawing before it asks.
+    std::optional<SliceRoom> room;
 
     /// The anchor in the system view.
     double getXRelativeToSystem() const;
