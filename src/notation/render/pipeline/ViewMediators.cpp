@@ -127,7 +127,7 @@ void SystemMediator::handle(RenderEvent::Type task)
         {RenderEvent::RENDER_HARMONIES, &Self::engrave<HarmonyEngraver>},
         {RenderEvent::RENDER_TIES, &Self::engrave<TieEngraver>},
         {RenderEvent::RENDER_WEDGES, &Self::engrave<WedgeEngraver>},
-        {RenderEvent::RENDER_DYNAMICS, &Self::engrave<DynamicEngraver>},
+        {RenderEvent::RENDER_DYNAMICS, &Self::drawDynamics},
     };
     callHandlerOf(task, *this, HANDLERS);
 }
@@ -148,6 +148,14 @@ void SystemMediator::addChordSlices()
             _view->addChild(view);
         }
     }
+}
+
+void SystemMediator::drawDynamics()
+{
+    engrave<DynamicEngraver>();
+    // That was the system's last drawing. The systems are stacked once all of them are drawn, when the first ones of a
+    // long score have long left the processor's cache; measured now, the view keeps its bounds for that.
+    _view->bounds();
 }
 
 template <typename... Engravers>

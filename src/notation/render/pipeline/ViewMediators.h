@@ -42,6 +42,7 @@ private:
     void engrave();
     void startSystem();
     void addChordSlices();
+    void drawDynamics();
 
     SystemState& _state = _locator.getStateBySystem(_view->model());
 };
