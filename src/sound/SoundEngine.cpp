@@ -80,7 +80,7 @@ private:
     void log(std::string line);
     void logFailure(std::string_view activity, auto&& work);
     void leaveJack();
-    void render(std::span<Frame> block, std::optional<Moment> keysFrom);
+    void render(std::span<Frame> block, std::optional<Arrival> keysFrom);
     void hearInput(KeyMessage message);
     void playNote(std::uint32_t note, std::uint32_t velocity);
     void loadPiano(const std::string& folder);
@@ -103,7 +103,7 @@ private:
     Doorbell _doorbell;
     std::jthread _pianoLoader;
     Ticker _fileWorker{25ms, [this] { _mixer.serveFiles(); }};
-    AudioOutput _output{[this](std::span<Frame> block, std::optional<Moment> keysFrom) { render(block, keysFrom); },
+    AudioOutput _output{[this](std::span<Frame> block, std::optional<Arrival> keysFrom) { render(block, keysFrom); },
                         _logLine};
     MidiInput _input{[this](KeyMessage message) { hearInput(message); }, _logLine};
 };
@@ -265,7 +265,7 @@ void SoundEngine::leaveJack()
     _jack.forgetServer();
 }
 
-void SoundEngine::render(std::span<Frame> block, std::optional<Moment> keysFrom)
+void SoundEngine::render(std::span<Frame> block, std::optional<Arrival> keysFrom)
 {
     if (_mixer.render(block, keysFrom))
         _doorbell.ring();

@@ -107,9 +107,14 @@ TEST_F(MixerTest, ThePianoIsInTuneFollowsVelocityAndPedalAndLeavesHeadroom)
     EXPECT_THAT(peakOf(unlimited), testing::AllOf(testing::Gt(0.5), testing::Lt(1)));
 }
 
+/// How the input and the device tell when keys arrive: by moments alone, or also by the frames of a sound server,
+/// whose count wraps round while the keys play and whose moments the input and the device reckon milliseconds apart,
+/// as they do for a while after the server has been late.
+enum class KeyClock { MOMENTS, SERVER_FRAMES };
+
 /// Two pianos rendered block by block in step, of which one hears a key more than the other, so that the frame on
 /// which that key sounds is the first on which they part.
-class KeyTimingTest : public testing::Test {
+class KeyTimingTest : public testing::TestWithParam<KeyClock> {
 protected:
     static constexpr std::size_t BLOCK = 128;
     static constexpr std::uint8_t FIRST_KEY = 60;
@@ -124,18 +129,23 @@ protected:
         }
     }
 
-    /// The moment of a frame of the rendered sound, as a device would give it.
-    static Moment momentOf(std::int64_t frame)
+    /// The arrival at a frame of the rendered sound, as a device would give it, or as the input would.
+    static Arrival arrivalOf(std::int64_t frame, Moment::duration skew = {})
     {
-        return ORIGIN + std::chrono::round<Moment::duration>(FrameDuration(frame));
+        Arrival arrival{ORIGIN + skew + std::chrono::round<Moment::duration>(FrameDuration(frame))};
+        if (GetParam() == KeyClock::SERVER_FRAMES)
+            arrival.serverFrame = ServerFrame{WRAPS_SOON + static_cast<std::uint32_t>(frame), SAMPLE_RATE};
+        return arrival;
     }
 
     /// Keys from the input, each with the frame it arrived on.
     void press(std::int64_t firstFrame, std::int64_t secondFrame)
     {
-        _first.piano.playFromInput({FIRST_KEY, 100, momentOf(firstFrame)});
-        _both.piano.playFromInput({FIRST_KEY, 100, momentOf(firstFrame)});
-        _both.piano.playFromInput({SECOND_KEY, 100, momentOf(secondFrame)});
+        using namespace std::chrono_literals;
+        const auto skew = GetParam() == KeyClock::SERVER_FRAMES ? 3ms : 0ms;
+        _first.piano.playFromInput({FIRST_KEY, 100, arrivalOf(firstFrame, skew)});
+        _both.piano.playFromInput({FIRST_KEY, 100, arrivalOf(firstFrame, skew)});
+        _both.piano.playFromInput({SECOND_KEY, 100, arrivalOf(secondFrame, skew)});
     }
 
     /// Where the first key starts to sound and where the second does, from the first frame rendered next.
@@ -143,8 +153,8 @@ protected:
     {
         Sound both(framesIn(seconds) / BLOCK * BLOCK), first(both.size());
         for (std::size_t start = 0; start < both.size(); start += BLOCK, _rendered += BLOCK) {
-            _both.render(std::span(both).subspan(start, BLOCK), momentOf(_rendered));
-            _first.render(std::span(first).subspan(start, BLOCK), momentOf(_rendered));
+            _both.render(std::span(both).subspan(start, BLOCK), arrivalOf(_rendered));
+            _first.render(std::span(first).subspan(start, BLOCK), arrivalOf(_rendered));
         }
         const auto firstKey = std::ranges::find_if(first, [](Frame frame) { return std::abs(frame.left) > 1e-9; });
         const auto secondKey =
@@ -165,12 +175,13 @@ protected:
 
 private:
     static inline const Moment ORIGIN = std::chrono::steady_clock::now();
+    static constexpr std::uint32_t WRAPS_SOON = std::numeric_limits<std::uint32_t>::max() - SAMPLE_RATE;
 
     Mixer _both, _first;
     std::int64_t _rendered = 0;
 };
 
-TEST_F(KeyTimingTest, KeysOfTheInputSoundAsManyFramesApartAsTheyArrivedWhateverTheirPhaseInTheBlock)
+TEST_P(KeyTimingTest, KeysOfTheInputSoundAsManyFramesApartAsTheyArrivedWhateverTheirPhaseInTheBlock)
 {
     std::optional<std::ptrdiff_t> onsetAtPhase0;
     for (const auto& [phase, gap] : {std::pair{0, 1}, {1, 63}, {5, 64}, {63, 65}, {64, 128}, {100, 129}, {127, 300}}) {
@@ -200,6 +211,11 @@ TEST_F(KeyTimingTest, KeysOfTheInputSoundAsManyFramesApartAsTheyArrivedWhateverT
     EXPECT_EQ(wrong, *onsetAtPhase0);
     EXPECT_EQ(next, BLOCK + 7 + *onsetAtPhase0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Clocks, KeyTimingTest, testing::Values(KeyClock::MOMENTS, KeyClock::SERVER_FRAMES),
+                         [](const auto& info) {
+                             return info.param == KeyClock::MOMENTS ? "ByMoments" : "ByServerFrames";
+                         });
 
 TEST_F(MixerTest, EveryPianoSettingIsHeardEvenWhenMadeBeforeLoading)
 {

@@ -2,6 +2,8 @@
 
 #include "sound/mixer/Piano.h"
 
+#include <jack/jack.h>
+
 namespace velmora::sound {
 namespace {
 
@@ -16,6 +18,14 @@ constexpr std::size_t RUNAWAY_SECONDS = 4;
 constexpr auto LONGEST_CATCH_UP = 1s;
 /// Covers the way from the MIDI thread's clock to the queue, and how the device's steady pace is guessed.
 constexpr auto KEY_MARGIN = 500us;
+
+/// Frames of the mixer as frames at `rate`, to the nearest.
+std::int64_t framesAt(std::uint32_t rate, std::int64_t frames)
+{
+    const std::int64_t scaled = frames * rate;
+    constexpr std::int64_t HALF = SAMPLE_RATE / 2;
+    return (scaled >= 0 ? scaled + HALF : scaled - HALF) / SAMPLE_RATE;
+}
 
 } // namespace
 
@@ -42,6 +52,32 @@ public:
 
     static int serve(void* output, void*, unsigned frames, double, RtAudioStreamStatus, void* self);
 
+    ~Device()
+    {
+        // Once the server has gone, the next client that the process opens makes JACK free this one.
+        if (_hasLostServer)
+            static_cast<void>(_server.release());
+    }
+
+    /// Follows the count of the JACK server that plays the device. That count is the server's, so a client that
+    /// does not take part in its cycles reads it as well as the one that plays.
+    void followServer()
+    {
+        _server.reset(jack_client_open("Velmora clock", JackNoStartServer, nullptr));
+        if (!_server)
+            return;
+        _serverRate = jack_get_sample_rate(_server.get());
+        const auto onShutdown = [](void* lost) { *static_cast<std::atomic<bool>*>(lost) = true; };
+        jack_on_shutdown(_server.get(), onShutdown, &_hasLostServer);
+    }
+    /// The frame on which the server's present cycle starts, for a device that a server plays. Device's thread.
+    std::optional<ServerFrame> cycleStart() const
+    {
+        if (!_server || _hasLostServer)
+            return std::nullopt;
+        return ServerFrame{jack_last_frame_time(_server.get()), _serverRate};
+    }
+
     void connect(AudioStream* stream) { _stream = stream; }
     /// Returns once the device's thread has left the stream.
     void disconnect()
@@ -55,6 +91,10 @@ private:
     const unsigned _channels;
     std::atomic<AudioStream*> _stream = nullptr;
     std::atomic<int> _serving = 0;
+    /// Set on the server's thread, which has left by the time the client has closed.
+    std::atomic<bool> _hasLostServer = false;
+    std::unique_ptr<jack_client_t, decltype(&jack_client_close)> _server{nullptr, jack_client_close};
+    std::uint32_t _serverRate = 0;
 
 public:
     /// Last, so that it has closed before the rest goes.
@@ -66,7 +106,7 @@ int AudioStream::Device::serve(void* output, void*, unsigned frames, double, RtA
     auto& device = *static_cast<Device*>(self);
     ++device._serving;
     if (AudioStream* const stream = device._stream)
-        stream->serveDevice(static_cast<float*>(output), frames);
+        stream->serveDevice(static_cast<float*>(output), frames, device.cycleStart());
     else
         std::fill_n(static_cast<float*>(output), frames * device._channels, 0.0F);
     --device._serving;
@@ -86,6 +126,9 @@ void AudioStream::openDevice()
     SoundServer* const server = SoundServer::of(_setup.device.api);
     auto open = [server, setup = _setup, channels = channelCount()] {
         ServerClient<Device> device(new Device(setup.device.api, channels), {server});
+        // Before the device's thread starts to read it.
+        if (setup.device.api == RtAudio::UNIX_JACK)
+            device->followServer();
         RtAudio::StreamParameters output{.deviceId = setup.device.id, .nChannels = channels};
         RtAudio::StreamOptions options{
             .flags = RTAUDIO_SCHEDULE_REALTIME, .numberOfBuffers = 4, .streamName = "Velmora"};
@@ -103,17 +146,20 @@ void AudioStream::openDevice()
     _device->connect(this);
 }
 
-void AudioStream::serveDevice(float* output, unsigned frames)
+void AudioStream::serveDevice(float* output, unsigned frames, std::optional<ServerFrame> cycleStart)
 {
     if ((_framesSinceWatch += frames) > RUNAWAY_SECONDS * _setup.deviceRate())
         _hasRunAway = true;
     // Asking RtAudio to abort a dead stream makes it throw on this thread, so the stream is only slowed down.
     if (_hasRunAway)
         std::this_thread::sleep_for(CLOCK_PAUSE);
-    if (frames > _largestAsk)
-        _keyDelay = keyDelay(_largestAsk = frames);
-    const auto heardNext = _renderedForDevice - std::llround(_resampler.sourceFramesAhead());
-    _clock.observe(std::chrono::steady_clock::now(), heardNext);
+    if (frames > _largestAsk) {
+        _keyDelayFrames = keyDelay(_largestAsk = frames);
+        _keyDelay = std::chrono::round<Moment::duration>(FrameDuration(_keyDelayFrames)) + KEY_MARGIN;
+    }
+    _heardNext = _renderedForDevice - std::llround(_resampler.sourceFramesAhead());
+    _heardNextOnServer = cycleStart;
+    _clock.observe(std::chrono::steady_clock::now(), _heardNext);
     fill({output, frames * channelCount()});
 }
 
@@ -137,12 +183,24 @@ void AudioStream::fill(std::span<float> interleaved)
 
 void AudioStream::renderForDevice(std::span<Frame> block)
 {
-    const std::optional<Moment> heard = _clock.momentOf(_renderedForDevice);
-    renderAlone(block, heard ? std::optional(*heard - _keyDelay) : std::nullopt);
+    renderAlone(block, keysFor(_renderedForDevice));
     _renderedForDevice += std::ssize(block);
 }
 
-Moment::duration AudioStream::keyDelay(unsigned deviceFrames) const
+std::optional<Arrival> AudioStream::keysFor(std::int64_t frame) const
+{
+    const std::optional<Moment> heard = _clock.momentOf(frame);
+    if (!heard)
+        return std::nullopt;
+    Arrival keys{*heard - _keyDelay};
+    if (const auto server = _heardNextOnServer) {
+        const std::int64_t sinceHeard = framesAt(server->rate, frame - _keyDelayFrames - _heardNext);
+        keys.serverFrame = ServerFrame{server->frame + static_cast<std::uint32_t>(sinceHeard), server->rate};
+    }
+    return keys;
+}
+
+std::int64_t AudioStream::keyDelay(unsigned deviceFrames) const
 {
     // The device asks for a block at a time, and the mixer may render ahead of what it asked for: the resampler up
     // to its fill, the piano up to a piece when blocks do not fall on its pieces.
@@ -153,10 +211,10 @@ Moment::duration AudioStream::keyDelay(unsigned deviceFrames) const
         ahead = Resampler::MOST_AHEAD;
     else if (deviceFrames % Piano::PIECE != 0)
         ahead = Piano::PIECE;
-    return std::chrono::round<Moment::duration>(FrameDuration(blockFrames + ahead)) + KEY_MARGIN;
+    return blockFrames + ahead;
 }
 
-void AudioStream::renderAlone(std::span<Frame> block, std::optional<Moment> keysFrom)
+void AudioStream::renderAlone(std::span<Frame> block, std::optional<Arrival> keysFrom)
 {
     // Device and clock can meet for a moment when one takes over from the other.
     if (_isRendering.test_and_set(std::memory_order_acquire)) {

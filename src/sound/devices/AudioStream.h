@@ -16,9 +16,9 @@ namespace velmora::sound {
 /// by the clock. The calls may come from different threads, but never overlap.
 class AudioStream {
 public:
-    /// The moment is that of the keys that are to sound on the block's first frame, so that every key is heard one
+    /// The arrival is that of the keys that are to sound on the block's first frame, so that every key is heard one
     /// fixed delay after it arrived: the least that lets each be on time. None while no device plays.
-    using Render = std::function<void(std::span<Frame>, std::optional<Moment>)>;
+    using Render = std::function<void(std::span<Frame>, std::optional<Arrival>)>;
 
     struct Setup {
         unsigned deviceRate() const { return device.rateFor(rate); }
@@ -44,13 +44,15 @@ private:
     class Device;
 
     void openDevice();
-    void serveDevice(float* output, unsigned frames);
+    void serveDevice(float* output, unsigned frames, std::optional<ServerFrame> cycleStart);
     unsigned channelCount() const { return std::max(_setup.leftChannel, _setup.rightChannel) + 1; }
     void fill(std::span<float> interleaved);
     void renderForDevice(std::span<Frame> block);
-    void renderAlone(std::span<Frame> block, std::optional<Moment> keysFrom);
+    void renderAlone(std::span<Frame> block, std::optional<Arrival> keysFrom);
     /// From a key's arrival to the frame that it starts on, when the device asks for up to `deviceFrames` at once.
-    Moment::duration keyDelay(unsigned deviceFrames) const;
+    std::int64_t keyDelay(unsigned deviceFrames) const;
+    /// The arrival of the keys that sound on the rendered frame `frame`.
+    std::optional<Arrival> keysFor(std::int64_t frame) const;
     void watchDevice();
     void keepTime();
 
@@ -67,7 +69,14 @@ private:
     /// Audio thread, for the device.
     FrameClock _clock;
     std::int64_t _renderedForDevice = 0;
+    /// The rendered frame that the device's present ask starts with, and, for a device of a sound server, the
+    /// server's frame on which that is heard.
+    std::int64_t _heardNext = 0;
+    std::optional<ServerFrame> _heardNextOnServer;
     unsigned _largestAsk = 0;
+    /// Rendered frames from a key's arrival to its first sound, as the server's frames place it exactly; a moment
+    /// places it only as well as the device's pace is guessed, so it gets a margin.
+    std::int64_t _keyDelayFrames = 0;
     Moment::duration _keyDelay{};
     ServerClient<Device> _device;
     std::optional<Ticker> _timekeeper;

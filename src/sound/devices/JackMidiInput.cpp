@@ -11,7 +11,8 @@ JackMidiInput::JackMidiInput(const std::string& source)
 {
     _client.reset(jack_client_open("Velmora input", JackNoStartServer, nullptr));
     if (_client) {
-        _clock.emplace(jack_get_sample_rate(_client.get()));
+        _rate = jack_get_sample_rate(_client.get());
+        _clock.emplace(_rate);
         _lastCycleStart = jack_last_frame_time(_client.get());
         _cycleStart = _lastCycleStart;
         _port = jack_port_register(_client.get(), "keyboard", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
@@ -49,7 +50,8 @@ int JackMidiInput::process(jack_nframes_t frames, void* self)
         jack_midi_event_t event;
         if (jack_midi_event_get(&event, buffer, index) == 0)
             receive(input._listener, {event.buffer, event.size},
-                    *input._clock->momentOf(input._cycleStart + event.time));
+                    {*input._clock->momentOf(input._cycleStart + event.time),
+                     ServerFrame{cycleStart + event.time, input._rate}});
     }
     --input._serving;
     return 0;

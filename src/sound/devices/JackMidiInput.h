@@ -12,14 +12,14 @@
 
 namespace velmora::sound {
 
-/// One JACK MIDI source, whose messages carry the moment of the frame that the server gives each: RtMidi would give
-/// them all the moment at which it reads them, the start of the server's cycle, however far into the cycle they were
-/// sent. Frames become moments as the audio output makes them, by the steady pace of the cycles, so that the two
-/// agree while the server is late.
+/// One JACK MIDI source, whose messages carry the frame that the server gives each: RtMidi would give them all the
+/// moment at which it reads them, the start of the server's cycle, however far into the cycle they were sent. An
+/// output of the same server places them by that frame. For any other, frames become moments as the audio output
+/// makes them, by the steady pace of the cycles, so that the two agree while the server is late.
 class JackMidiInput {
 public:
     /// Called on the server's thread.
-    using Receive = void (*)(void* listener, std::span<const unsigned char> bytes, Moment arrived);
+    using Receive = void (*)(void* listener, std::span<const unsigned char> bytes, Arrival arrived);
 
     /// Throws when the source cannot be joined.
     explicit JackMidiInput(const std::string& source);
@@ -40,6 +40,7 @@ private:
     std::atomic<int> _serving = 0;
     /// The server's thread's.
     std::optional<FrameClock> _clock;
+    std::uint32_t _rate = 0;
     /// The server counts frames in 32 bits, which wrap round within a day.
     std::int64_t _cycleStart = 0;
     jack_nframes_t _lastCycleStart = 0;

@@ -79,7 +79,7 @@ void MidiInput::listenTo(const MidiPort& port)
         };
         _jackClient = openPort<JackMidiInput>(port, _log, std::move(open));
         _jackClient->connect([](void* self, std::span<const unsigned char> bytes,
-                                Moment arrived) { static_cast<MidiInput*>(self)->receive(bytes, arrived); },
+                                Arrival arrived) { static_cast<MidiInput*>(self)->receive(bytes, arrived); },
                              this);
         return;
     }
@@ -92,7 +92,7 @@ void MidiInput::listenTo(const MidiPort& port)
     // The driver's thread reads each message as it comes.
     _client->setCallback(
         [](double, std::vector<unsigned char>* bytes, void* self) {
-            static_cast<MidiInput*>(self)->receive(*bytes, std::chrono::steady_clock::now());
+            static_cast<MidiInput*>(self)->receive(*bytes, {std::chrono::steady_clock::now()});
         },
         this);
 }
@@ -111,7 +111,7 @@ void MidiInput::close()
             report({key});
 }
 
-void MidiInput::receive(std::span<const unsigned char> bytes, Moment arrived)
+void MidiInput::receive(std::span<const unsigned char> bytes, Arrival arrived)
 {
     auto message = keyMessageIn(bytes);
     if (message)

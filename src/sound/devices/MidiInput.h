@@ -32,7 +32,7 @@ public:
 private:
     void close();
     void listenTo(const MidiPort& port);
-    void receive(std::span<const unsigned char> bytes, Moment arrived);
+    void receive(std::span<const unsigned char> bytes, Arrival arrived);
     void report(KeyMessage message);
 
     const Listener _listener;

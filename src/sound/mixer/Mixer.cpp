@@ -14,7 +14,7 @@ float limited(float sample)
 
 } // namespace
 
-bool Mixer::render(std::span<Frame> block, std::optional<Moment> keysFrom)
+bool Mixer::render(std::span<Frame> block, std::optional<Arrival> keysFrom)
 {
     std::ranges::fill(block, Frame{});
     piano.addTo(block, keysFrom);

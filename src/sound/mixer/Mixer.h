@@ -13,7 +13,7 @@ class Mixer {
 public:
     /// Never allocates, locks, logs or touches a file. Tells whether the count-in completed in this block. The piano
     /// starts a key of the MIDI input that arrived at `keysFrom` on the block's first frame.
-    bool render(std::span<Frame> block, std::optional<Moment> keysFrom = {});
+    bool render(std::span<Frame> block, std::optional<Arrival> keysFrom = {});
 
     /// Decodes tracks ahead and writes the recording. Due at least once per tenth of a second rendered.
     void serveFiles();

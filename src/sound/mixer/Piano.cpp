@@ -166,7 +166,7 @@ void Piano::load(const std::filesystem::path& folder)
     _synth.offer(std::make_unique<Synth>(soundFontIn(folder)));
 }
 
-void Piano::addTo(std::span<Frame> block, std::optional<Moment> keysFrom)
+void Piano::addTo(std::span<Frame> block, std::optional<Arrival> keysFrom)
 {
     Synth* synth = _synth.current().get();
     _blockStart = _pieceStart + static_cast<Position>(_served);
@@ -214,7 +214,8 @@ std::optional<Piano::Position> Piano::offsetOf(const KeyMessage& message) const
 {
     if (!message.arrived || !_keysFrom)
         return std::nullopt;
-    return _blockStart + std::chrono::round<FrameDuration>(*message.arrived - *_keysFrom).count() - _pieceStart;
+    return _blockStart + std::chrono::round<FrameDuration>(timeBetween(*_keysFrom, *message.arrived)).count() -
+           _pieceStart;
 }
 
 void Piano::addPiece(Synth& synth)

@@ -28,7 +28,7 @@ public:
 
     /// Audio thread. A key that arrived at `keysFrom` sounds on the first frame of `block`, and one that arrived
     /// later as many frames later. One that would be late, or any without `keysFrom`, sounds as soon as it can.
-    void addTo(std::span<Frame> block, std::optional<Moment> keysFrom = {});
+    void addTo(std::span<Frame> block, std::optional<Arrival> keysFrom = {});
 
     Level volume{2, Level::LOUDEST};
     /// A half leaves the samples as they are.
@@ -61,9 +61,9 @@ private:
     std::array<Frame, PIECE> _piece{};
     std::size_t _served = PIECE;
     Position _pieceStart = -Position{PIECE};
-    /// Where the block being rendered starts, and the moment of the keys that sound there.
+    /// Where the block being rendered starts, and the arrival of the keys that sound there.
     Position _blockStart = 0;
-    std::optional<Moment> _keysFrom;
+    std::optional<Arrival> _keysFrom;
 };
 
 } // namespace velmora::sound
