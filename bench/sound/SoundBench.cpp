@@ -94,13 +94,16 @@ private:
 };
 
 /// A keyboard that, as a hardware one does through the server, passes each message on one cycle after the frame it
-/// was sent on, at the same place in the cycle.
+/// was sent on, at the same place in the cycle. It takes that frame from the count of its own cycle: the server's
+/// clock read from outside them runs behind them for seconds after the server has been late, so that a message sent
+/// by it would miss its cycle.
 class TimedKeyboard {
 public:
     TimedKeyboard()
         : _port(jack_port_register(_jack.get(), "keys", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0)),
           _cycle(jack_get_buffer_size(_jack.get()))
     {
+        jack_set_xrun_callback(_jack.get(), countLateCycle, this);
         _jack.start(process, this);
     }
     ~TimedKeyboard() { _jack.stop(); }
@@ -108,22 +111,29 @@ public:
     TimedKeyboard(const TimedKeyboard&) = delete;
     TimedKeyboard& operator=(const TimedKeyboard&) = delete;
 
-    /// Tells the frame on which the message was sent.
-    std::int64_t send(int status, int note, int velocity)
+    std::int64_t cycle() const { return _cycle; }
+
+    /// Sends on the next cycle, `phase` frames into it, and tells the frame on which it was sent.
+    std::int64_t send(int status, int note, int velocity, std::int64_t phase)
     {
-        const Message message{_jack.now(),
-                              {static_cast<jack_midi_data_t>(status), static_cast<jack_midi_data_t>(note),
-                               static_cast<jack_midi_data_t>(velocity)}};
-        _messages.enqueue(message);
-        return message.sent;
+        _sent = -1;
+        _messages.enqueue({-1,
+                           phase,
+                           {static_cast<jack_midi_data_t>(status), static_cast<jack_midi_data_t>(note),
+                            static_cast<jack_midi_data_t>(velocity)}});
+        waitUntil([this] { return _sent >= 0; });
+        return _sent;
     }
 
-    /// How many messages the server passed on later than they were sent.
+    /// How many messages it passed on later than they were due, as it would if it missed a cycle.
     int late() const { return _late; }
+    /// How many cycles the server ran late.
+    int lateCycles() const { return _lateCycles; }
 
 private:
     struct Message {
-        std::int64_t sent = 0;
+        std::int64_t sent = -1;
+        std::int64_t phase = 0;
         std::array<jack_midi_data_t, 3> bytes{};
     };
 
@@ -133,11 +143,12 @@ private:
         void* const buffer = jack_port_get_buffer(keyboard._port, frames);
         jack_midi_clear_buffer(buffer);
         const std::int64_t cycleStart = jack_last_frame_time(keyboard._jack.get());
-        while (const Message* message = keyboard._messages.peek()) {
+        while (Message* message = keyboard._messages.peek()) {
+            if (message->sent < 0)
+                keyboard._sent = message->sent = cycleStart + message->phase;
             const std::int64_t due = message->sent + keyboard._cycle - cycleStart;
             if (due >= frames)
                 break;
-            // A server that runs behind its clock passes the message on later than the keyboard sent it.
             if (due < 0)
                 ++keyboard._late;
             const std::int64_t offset = std::max<std::int64_t>(due, 0);
@@ -148,11 +159,19 @@ private:
         return 0;
     }
 
+    static int countLateCycle(void* self)
+    {
+        ++static_cast<TimedKeyboard*>(self)->_lateCycles;
+        return 0;
+    }
+
     JackClient _jack{"Keyboard"};
     jack_port_t* const _port;
     const std::int64_t _cycle;
     moodycamel::ReaderWriterQueue<Message> _messages{64};
+    std::atomic<std::int64_t> _sent = -1;
     std::atomic<int> _late = 0;
+    std::atomic<int> _lateCycles = 0;
 };
 
 /// Listens to the left channel of the engine's output, and tells the frame on which a sound starts.
@@ -226,14 +245,16 @@ void measureLatency()
     constexpr float THRESHOLD = 1e-4F;
     FrameProbe output;
     std::vector<double> delays(60);
+    const int lateCycles = keyboard.lateCycles();
     for (std::size_t stroke = 0; stroke < delays.size(); ++stroke) {
-        // Strikes at every phase of the server's cycle.
-        std::this_thread::sleep_for(50ms + stroke * 370us);
+        std::this_thread::sleep_for(50ms);
         output.listen(THRESHOLD);
-        const std::int64_t sent = keyboard.send(0x90, 72, 100);
+        // Strikes at every phase of the server's cycle.
+        const auto phase = static_cast<std::int64_t>(stroke) * keyboard.cycle() / std::ssize(delays);
+        const std::int64_t sent = keyboard.send(0x90, 72, 100, phase);
         waitUntil([&] { return output.onset().has_value(); });
         delays[stroke] = 1000.0 * static_cast<double>(*output.onset() - sent) / SAMPLE_RATE;
-        keyboard.send(0x80, 72, 64);
+        keyboard.send(0x80, 72, 64, phase);
         waitUntil([&] { return output.level() < THRESHOLD / 4; });
     }
     const double fastest = bench::percentile(delays, 0);
@@ -244,8 +265,9 @@ void measureLatency()
     bench::report(name + "95 %", bench::percentile(delays, 0.95), "ms");
     bench::report(name + "slowest", slowest, "ms");
     bench::reportAtMost(name + "slowest less fastest", slowest - fastest, 1, "ms");
-    bench::report("Messages that the server passed on late, of " + std::to_string(2 * delays.size()), keyboard.late(),
+    bench::report("Messages that the keyboard passed on late, of " + std::to_string(2 * delays.size()), keyboard.late(),
                   "");
+    bench::report("Cycles that the server ran late meanwhile", keyboard.lateCycles() - lateCycles, "");
 }
 
 } // namespace
