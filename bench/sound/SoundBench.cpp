@@ -2,15 +2,12 @@
 #include "platform/device/ApplicationDirectory.h"
 #include "sound/SoundEngine.h"
 #include "sound/mixer/Mixer.h"
+#include "tests/sound/JackClients.h"
 #include "tests/sound/JackServer.h"
 #include "tests/sound/Signals.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
-
-#include <jack/jack.h>
-#include <jack/midiport.h>
-#include <readerwriterqueue/readerwriterqueue.h>
 
 namespace {
 
@@ -66,167 +63,6 @@ void measureLoad()
     bench::reportAtMost(load + "99 %", bench::percentile(shares, 0.99), 25, "%");
     bench::report("Decoding the ten tracks on the worker, share of a core", 100 * decoding / 5000, "%");
 }
-
-/// A client of the running JACK server, made to measure in its frames.
-class JackClient {
-public:
-    explicit JackClient(const char* name)
-        : _client(jack_client_open(name, JackNoStartServer, nullptr), jack_client_close)
-    {
-        if (!_client)
-            throw std::runtime_error("No JACK server");
-    }
-
-    jack_client_t* get() const { return _client.get(); }
-    /// The server's frame clock now.
-    std::int64_t now() const { return jack_frame_time(get()); }
-
-    void start(JackProcessCallback process, void* self) const
-    {
-        if (jack_set_process_callback(get(), process, self) != 0 || jack_activate(get()) != 0)
-            throw std::runtime_error("The JACK client does not start");
-    }
-    /// For an owner whose process callback must not outlive it.
-    void stop() const { jack_deactivate(get()); }
-
-private:
-    std::unique_ptr<jack_client_t, decltype(&jack_client_close)> _client;
-};
-
-/// A keyboard that, as a hardware one does through the server, passes each message on one cycle after the frame it
-/// was sent on, at the same place in the cycle. It takes that frame from the count of its own cycle: the server's
-/// clock read from outside them runs behind them for seconds after the server has been late, so that a message sent
-/// by it would miss its cycle.
-class TimedKeyboard {
-public:
-    TimedKeyboard()
-        : _port(jack_port_register(_jack.get(), "keys", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0)),
-          _cycle(jack_get_buffer_size(_jack.get()))
-    {
-        jack_set_xrun_callback(_jack.get(), countLateCycle, this);
-        _jack.start(process, this);
-    }
-    ~TimedKeyboard() { _jack.stop(); }
-
-    TimedKeyboard(const TimedKeyboard&) = delete;
-    TimedKeyboard& operator=(const TimedKeyboard&) = delete;
-
-    std::int64_t cycle() const { return _cycle; }
-
-    /// Sends on the next cycle, `phase` frames into it, and tells the frame on which it was sent.
-    std::int64_t send(int status, int note, int velocity, std::int64_t phase)
-    {
-        _sent = -1;
-        _messages.enqueue({-1,
-                           phase,
-                           {static_cast<jack_midi_data_t>(status), static_cast<jack_midi_data_t>(note),
-                            static_cast<jack_midi_data_t>(velocity)}});
-        waitUntil([this] { return _sent >= 0; });
-        return _sent;
-    }
-
-    /// How many messages it passed on later than they were due, as it would if it missed a cycle.
-    int late() const { return _late; }
-    /// How many cycles the server ran late.
-    int lateCycles() const { return _lateCycles; }
-
-private:
-    struct Message {
-        std::int64_t sent = -1;
-        std::int64_t phase = 0;
-        std::array<jack_midi_data_t, 3> bytes{};
-    };
-
-    static int process(jack_nframes_t frames, void* self)
-    {
-        auto& keyboard = *static_cast<TimedKeyboard*>(self);
-        void* const buffer = jack_port_get_buffer(keyboard._port, frames);
-        jack_midi_clear_buffer(buffer);
-        const std::int64_t cycleStart = jack_last_frame_time(keyboard._jack.get());
-        while (Message* message = keyboard._messages.peek()) {
-            if (message->sent < 0)
-                keyboard._sent = message->sent = cycleStart + message->phase;
-            const std::int64_t due = message->sent + keyboard._cycle - cycleStart;
-            if (due >= frames)
-                break;
-            if (due < 0)
-                ++keyboard._late;
-            const std::int64_t offset = std::max<std::int64_t>(due, 0);
-            jack_midi_event_write(buffer, static_cast<jack_nframes_t>(offset), message->bytes.data(),
-                                  message->bytes.size());
-            keyboard._messages.pop();
-        }
-        return 0;
-    }
-
-    static int countLateCycle(void* self)
-    {
-        ++static_cast<TimedKeyboard*>(self)->_lateCycles;
-        return 0;
-    }
-
-    JackClient _jack{"Keyboard"};
-    jack_port_t* const _port;
-    const std::int64_t _cycle;
-    moodycamel::ReaderWriterQueue<Message> _messages{64};
-    std::atomic<std::int64_t> _sent = -1;
-    std::atomic<int> _late = 0;
-    std::atomic<int> _lateCycles = 0;
-};
-
-/// Listens to the left channel of the engine's output, and tells the frame on which a sound starts.
-class FrameProbe {
-public:
-    FrameProbe() : _port(jack_port_register(_jack.get(), "in", JACK_DEFAULT_AUDIO_TYPE, JackPortIsInput, 0))
-    {
-        _jack.start(process, this);
-        const std::unique_ptr<const char*, decltype(&jack_free)> outputs(
-            jack_get_ports(_jack.get(), "^Velmora:", JACK_DEFAULT_AUDIO_TYPE, JackPortIsOutput), jack_free);
-        if (!outputs || !*outputs || jack_connect(_jack.get(), *outputs.get(), jack_port_name(_port)) != 0)
-            throw std::runtime_error("The engine is not playing through JACK");
-    }
-    ~FrameProbe() { _jack.stop(); }
-
-    FrameProbe(const FrameProbe&) = delete;
-    FrameProbe& operator=(const FrameProbe&) = delete;
-
-    std::int64_t now() const { return _jack.now(); }
-    float level() const { return _level; }
-
-    /// The next frame louder than `threshold`, once it has come.
-    void listen(float threshold)
-    {
-        _onset = -1;
-        _threshold = threshold;
-    }
-    std::optional<std::int64_t> onset() const
-    {
-        const std::int64_t onset = _onset;
-        return onset >= 0 ? std::optional(onset) : std::nullopt;
-    }
-
-private:
-    static int process(jack_nframes_t frames, void* self)
-    {
-        auto& probe = *static_cast<FrameProbe*>(self);
-        const auto* samples = static_cast<const float*>(jack_port_get_buffer(probe._port, frames));
-        const std::int64_t cycleStart = jack_last_frame_time(probe._jack.get());
-        float peak = 0;
-        for (jack_nframes_t i = 0; i < frames; ++i) {
-            peak = std::max(peak, std::abs(samples[i]));
-            if (probe._onset < 0 && std::abs(samples[i]) > probe._threshold)
-                probe._onset = cycleStart + i;
-        }
-        probe._level = peak;
-        return 0;
-    }
-
-    JackClient _jack{"Probe"};
-    jack_port_t* const _port;
-    std::atomic<float> _level = 0;
-    std::atomic<float> _threshold = std::numeric_limits<float>::infinity();
-    std::atomic<std::int64_t> _onset = -1;
-};
 
 void measureLatency()
 {

@@ -3,6 +3,7 @@
 #include "platform/core/Scope.h"
 #include "platform/device/ApplicationDirectory.h"
 #include "platform/device/NativeBridge.h"
+#include "sound/JackClients.h"
 #include "sound/JackServer.h"
 #include "sound/OutputProbe.h"
 #include "sound/VirtualKeyboard.h"
@@ -178,6 +179,35 @@ TEST(SoundEngine, LeavesNoKeyStuckAfterABurst)
     EXPECT_TRUE(eventually([&] { return output.level() > 1e-3; }));
     EXPECT_TRUE(eventually([&] { return output.level() < 1e-5; }));
     EXPECT_LT(output.seconds() - burstEnd, 8);
+}
+
+TEST(SoundEngine, SoundsEveryKeyOfAJackInputOneCycleAfterTheFrameItArrivedOn)
+{
+    const JackServer server;
+    TimedKeyboard keyboard;
+    Engine engine;
+    engine.selectFirstInput();
+    engine.call("setReverbWetLevel", {0.0});
+    ASSERT_TRUE(engine.loadsPiano());
+
+    constexpr float THRESHOLD = 1e-4F;
+    FrameProbe output;
+    std::vector<std::int64_t> delays;
+    for (const std::int64_t phase : {0, 1, 63, 64, 100, 127}) {
+        output.listen(THRESHOLD);
+        const std::int64_t sent = keyboard.send(0x90, 72, 100, phase);
+        ASSERT_TRUE(eventually([&] { return output.onset().has_value(); })) << phase;
+        delays.push_back(*output.onset() - sent);
+        keyboard.send(0x80, 72, 64, phase);
+        ASSERT_TRUE(eventually([&] { return output.level() < THRESHOLD / 4; })) << phase;
+    }
+    // The server passes a message on one cycle after it was sent, and the piano starts it one cycle later still;
+    // its first sample above the threshold is the same few frames into every stroke.
+    const auto [fastest, slowest] = std::ranges::minmax(delays);
+    EXPECT_LE(slowest - fastest, 1) << testing::PrintToString(delays);
+    EXPECT_GE(fastest, 2 * keyboard.cycle());
+    EXPECT_LT(slowest, 2 * keyboard.cycle() + 64);
+    EXPECT_EQ(keyboard.late(), 0);
 }
 
 TEST(SoundEngine, StillCountsInAfterItsServerHasGoneAndFindsTheNextOne)
