@@ -1,5 +1,9 @@
 #include "platform/ui/ImageCache.h"
 
+#include "platform/device/Background.h"
+
+#include <QBuffer>
+#include <QImageReader>
 #include <QNetworkReply>
 
 namespace velmora {
@@ -7,6 +11,21 @@ namespace {
 
 /// Far beyond any cover or portrait; a larger reply is broken off before it is held whole.
 constexpr qint64 MAX_IMAGE_BYTES = 8 << 20;
+/// Also far beyond any cover, where a small file of one colour could unpack to gigabytes.
+constexpr qint64 MAX_DECODED_PIXELS = 4096 * 4096;
+
+QImage decode(QByteArray bytes)
+{
+    QBuffer file(&bytes);
+    QImageReader reader(&file);
+    // The header tells the size before anything is unpacked.
+    if (const QSize size = reader.size(); qint64{size.width()} * size.height() > MAX_DECODED_PIXELS)
+        throw std::runtime_error("The picture is too large");
+    QImage image = reader.read();
+    if (image.isNull())
+        throw std::runtime_error("The picture could not be loaded");
+    return image;
+}
 
 } // namespace
 
@@ -34,11 +53,10 @@ Promise<QImage> ImageCache::fetch(const QUrl& address)
     });
     connect(reply, &QNetworkReply::finished, this, [reply, image] {
         reply->deleteLater();
-        const QImage decoded = QImage::fromData(reply->readAll());
-        if (reply->error() != QNetworkReply::NoError || decoded.isNull())
-            image.reject(std::runtime_error("The picture could not be loaded"));
-        else
-            image.resolve(decoded);
+        if (reply->error() != QNetworkReply::NoError)
+            return image.reject(std::runtime_error("The picture could not be loaded"));
+        // Decoding a large picture takes frames.
+        image.settleWith([bytes = reply->readAll()] { return inBackground([bytes] { return decode(bytes); }); });
     });
     return image.promise();
 }

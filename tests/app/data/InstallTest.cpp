@@ -365,7 +365,7 @@ TEST_F(InstallTest, TheOfflineListPassesOverWhatCannotBeOpened)
     lesson(4, 2, "")->lessonInstall();
 
     const LessonCatalog catalog{.courses = {{{.id = 1}, {5, 4, 3, 2, 1, 9}}}};
-    const auto listed = catalog.getOfflineLessonsForCourse(1, app.get<VMAFileManager>(), nullptr);
+    const auto listed = awaited(catalog.getOfflineLessonsForCourse(1, app.get<VMAFileManager>(), nullptr));
     EXPECT_THAT(listed, ElementsAre(testing::Pointee(testing::Field(&Lesson::id, 5)),
                                     testing::Pointee(testing::Field(&Lesson::id, 1))));
 }
@@ -384,7 +384,7 @@ TEST_F(InstallTest, ADigestSparesAGoodFileAndGivesUpOnABadOne)
 
     const auto right = std::make_shared<Downloader>(downloads, server.url("/f"), file, 8, 0, md5Hex("contents"));
     right->resume();
-    EXPECT_TRUE(right->isComplete());
+    EXPECT_TRUE(eventually([&] { return right->isComplete(); }));
     EXPECT_EQ(right->bytesLoaded(), 8);
     EXPECT_EQ(server.requests.size(), 3U);
 }

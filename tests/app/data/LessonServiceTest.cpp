@@ -91,7 +91,8 @@ TEST_F(LessonServiceTest, FromRegistrationToAnOfflineLibrary)
     restartBoth();
     server.reset();
     const auto offline = awaited(app->get<LocalAuthService>().startSession("learner", LEARNER.password));
-    const auto listed = offline.lessonCatalog.getOfflineLessonsForCourse(1, app->get<VMAFileManager>(), offline.user);
+    const auto listed =
+        awaited(offline.lessonCatalog.getOfflineLessonsForCourse(1, app->get<VMAFileManager>(), offline.user));
     ASSERT_EQ(listed.size(), 1U);
     EXPECT_EQ(listed[0]->numSectionsComplete(), 1U);
     EXPECT_EQ(readFile(*listed[0]->segments.at(0)->getMusicXmlAssetForMode(LessonModeType::PRACTICE)->file()),

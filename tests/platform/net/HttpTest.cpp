@@ -2,6 +2,8 @@
 #include "platform/net/ReachabilityMonitor.h"
 #include "platform/net/ScriptedServer.h"
 
+#include <QNetworkReply>
+
 namespace velmora {
 namespace {
 
@@ -40,6 +42,35 @@ TEST(Http, AStalledBodyTimesOut)
     EXPECT_FALSE(failed);
     clock.advance(1s);
     EXPECT_TRUE(failed);
+}
+
+TEST(Http, AReplyThatTricklesInEndsAtItsDeadline)
+{
+    ManualClock clock;
+    ScriptedServer server;
+    server.fallback = {.body = "{", .missingBytes = 1'000, .stalls = true};
+    HttpClient client;
+    const double start = clock.now();
+    const auto reply = client.sendForm(server.url("/"), {});
+
+    // Each byte comes well within the stall timeout, so only the deadline can end the reply.
+    QNetworkReply* transfer = nullptr;
+    ASSERT_TRUE(eventually([&] {
+        for (QNetworkReply* found : QCoreApplication::instance()->findChildren<QNetworkReply*>())
+            if (found->url() == server.url("/"))
+                transfer = found;
+        return transfer;
+    }));
+    bool arrived = false;
+    QObject::connect(transfer, &QNetworkReply::readyRead, [&] { arrived = true; });
+    while (reply.isPending()) {
+        ASSERT_TRUE(eventually([&] { return std::exchange(arrived, false); }));
+        ASSERT_LT(clock.now() - start, HttpClient::REPLY_DEADLINE.count());
+        clock.advance(HttpTransfer::INACTIVITY_TIMEOUT - 10s);
+        server.sendMore(" ");
+    }
+    EXPECT_EQ(clock.now() - start, HttpClient::REPLY_DEADLINE.count());
+    EXPECT_THAT(reply.failure()->message(), testing::HasSubstr("did not come in time"));
 }
 
 TEST(Http, ABodyShorterThanAnnouncedNeverPassesForAWholeOne)

@@ -2,6 +2,7 @@
 
 #include "support/Eventually.h"
 
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -50,6 +51,14 @@ public:
     QString url(const QString& path = {}) const { return _base + path; }
     void refuseConnections() { _server.close(); }
 
+    /// Goes on with the body of every reply that stalled and is still open.
+    void sendMore(const QByteArray& bytes)
+    {
+        for (QTcpSocket* socket : _stalled)
+            if (socket)
+                socket->write(bytes);
+    }
+
     /// By path; `fallback` answers the others.
     std::map<QByteArray, Reply> replies;
     Reply fallback;
@@ -74,11 +83,14 @@ private:
         const QByteArray length = "Content-Length: " + QByteArray::number(reply.body.size() + reply.missingBytes);
         socket.write("HTTP/1.1 " + QByteArray::number(reply.status) + " Scripted\r\nConnection: close\r\n" +
                      (reply.header.isEmpty() ? length : reply.header) + "\r\n\r\n" + reply.body);
-        if (!reply.stalls)
+        if (reply.stalls)
+            _stalled.emplace_back(&socket);
+        else
             socket.disconnectFromHost();
     }
 
     QTcpServer _server;
+    std::vector<QPointer<QTcpSocket>> _stalled;
     QString _base;
 };
 

@@ -5,6 +5,7 @@
 #include "app/data/packages/VMAFactory.h"
 #include "app/data/records/installs/LessonInstallAggregate.h"
 #include "app/data/stores/VMALessonInstallDAO.h"
+#include "platform/device/Background.h"
 #include "platform/io/Conversions.h"
 #include "platform/io/Crypto.h"
 #include "platform/io/Files.h"
@@ -103,7 +104,8 @@ void DownloadManager::resumeUnfinishedInstalls()
 
 Promise<QString> DownloadManager::getMD5(const QString& file)
 {
-    return Promise<QString>::attempt([&] { return md5HexOfFile(file); });
+    // A lesson's video runs to hundreds of megabytes.
+    return inBackground([file] { return md5HexOfFile(file); });
 }
 
 void DownloadManager::startNextDownload()

@@ -5,6 +5,7 @@
 #include "app/data/service/ILessonService.h"
 #include "app/data/settings/LocalSettingService.h"
 #include "app/data/stores/VMALessonInstallDAO.h"
+#include "platform/device/Background.h"
 #include "platform/io/Conversions.h"
 #include "platform/io/Files.h"
 
@@ -47,7 +48,7 @@ VMALessons storePackages(const VMAReply& reply)
 Promise<VMALessons> VMAFileManager::downloadVMALessons(const std::vector<VMALessonVersion>& versions)
 {
     return _lessonService.getVMA({versions, _settings.getValue(DownloadSettings::SERVER).toString()})
-        .then(storePackages)
+        .then([](const VMAReply& reply) { return inBackground([reply] { return storePackages(reply); }); })
         .otherwise([](const Failure& failure) -> VMALessons {
             VelmoraLogger::log("Error preparing lesson for download/install: " + toQString(failure.message()));
             failure.rethrow();
@@ -57,6 +58,22 @@ Promise<VMALessons> VMAFileManager::downloadVMALessons(const std::vector<VMALess
 std::shared_ptr<VMALesson> VMAFileManager::loadVMAFile(const std::optional<QString>& file) const
 {
     return VMAFactory::createVMALessonFromVMAData(readFile(pathOf(file), VMAFactory::MAX_PACKAGE_BYTES));
+}
+
+Promise<std::vector<VMAFileManager::Package>> VMAFileManager::readVMAFiles(std::vector<QString> files) const
+{
+    return inBackground([files = std::move(files)] {
+        std::vector<Package> packages;
+        for (const QString& file : files) {
+            Package& package = packages.emplace_back(Package{.file = file});
+            try {
+                package.lesson = VMAFactory::createVMALessonFromVMAData(readFile(file, VMAFactory::MAX_PACKAGE_BYTES));
+            } catch (const std::exception& error) {
+                package.error = toQString(error.what());
+            }
+        }
+        return packages;
+    });
 }
 
 std::shared_ptr<VMALesson> VMAFileManager::loadLatestVMAFileForLessonId(unsigned lessonId) const

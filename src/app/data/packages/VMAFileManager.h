@@ -20,6 +20,15 @@ public:
     /// Stores each package under the version that it names itself. The first bad one rejects; those before it stay.
     Promise<VMALessons> downloadVMALessons(const std::vector<VMALessonVersion>& versions);
 
+    /// A package file as read, or why it could not be.
+    struct Package {
+        QString file;
+        std::shared_ptr<VMALesson> lesson;
+        QString error;
+    };
+    /// Reads the packages off the window thread, for a package can take a second to read. In the order given.
+    Promise<std::vector<Package>> readVMAFiles(std::vector<QString> files) const;
+
     /// Takes a version's `vmaFile()`. Throws if the file is none, missing or damaged.
     std::shared_ptr<VMALesson> loadVMAFile(const std::optional<QString>& file) const;
     /// Null when no version is installed.

@@ -49,10 +49,8 @@ std::optional<Promise<LibraryLessons>> LibrarySongLessonGroup::requestLessonList
 std::optional<Promise<LibraryLessons>> LibraryCourseLessonGroup::requestLessonList(Injector& injector) const
 {
     if (const auto& model = injector.get<VelmoraModel>(); model.offlineMode())
-        return Promise<LibraryLessons>::attempt([&] {
-            return model.currentCatalog.getOfflineLessonsForCourse(course.id, injector.get<VMAFileManager>(),
-                                                                   model.currentUser);
-        });
+        return model.currentCatalog.getOfflineLessonsForCourse(course.id, injector.get<VMAFileManager>(),
+                                                               model.currentUser);
 
     LessonGetListRequest request = libraryRequest(100);
     request.addFilter(LessonInCourseFilter(course.id));

@@ -16,16 +16,10 @@ auto sortedCourses(std::vector<LessonCatalogLessonCourse> courses, bool inBootca
     return courses;
 }
 
-std::shared_ptr<VMALesson> loadNewestPackage(unsigned lessonId, const VMAFileManager& fileManager)
+std::optional<QString> newestPackageFile(unsigned lessonId)
 {
     const auto install = VMALessonInstallDAO::getInstance().getById(lessonId);
-    const auto file = install ? install->header.version.existingVmaFile() : std::nullopt;
-    try {
-        return file ? fileManager.loadVMAFile(*file) : nullptr;
-    } catch (const std::exception& error) {
-        VelmoraLogger::log("Could not read the package " + *file + ": " + error.what(), LogLevel::WARN);
-        return nullptr;
-    }
+    return install ? install->header.version.existingVmaFile() : std::nullopt;
 }
 
 } // namespace
@@ -50,20 +44,28 @@ std::vector<LessonCatalogLessonCourse> LessonCatalog::noneBootcampCourses() cons
     return sortedCourses(courses, false, &LessonCourse::name);
 }
 
-std::vector<std::shared_ptr<LibraryLesson>>
+Promise<std::vector<std::shared_ptr<LibraryLesson>>>
 LessonCatalog::getOfflineLessonsForCourse(unsigned courseId, const VMAFileManager& fileManager,
                                           const std::shared_ptr<User>& user) const
 {
-    const auto course = getCourse(courseId);
-    if (!course)
-        return {};
-    std::vector<std::shared_ptr<LibraryLesson>> installed;
-    for (const unsigned lessonId : course->lessons) {
-        const auto lesson = loadNewestPackage(lessonId, fileManager);
-        if (lesson && lesson->lessonInstall()->isInstalled())
-            installed.push_back(VMALessonUtil::convertVMAToLibrarLesson(lesson, user));
-    }
-    return installed;
+    std::vector<QString> files;
+    if (const auto course = getCourse(courseId))
+        for (const unsigned lessonId : course->lessons)
+            if (auto file = newestPackageFile(lessonId))
+                files.push_back(std::move(*file));
+    // The install records are the window thread's, so they are asked once the packages are read.
+    return fileManager.readVMAFiles(std::move(files))
+        .then([user](const std::vector<VMAFileManager::Package>& packages) {
+            std::vector<std::shared_ptr<LibraryLesson>> installed;
+            for (const VMAFileManager::Package& package : packages) {
+                if (!package.lesson)
+                    VelmoraLogger::log("Could not read the package " + package.file + ": " + package.error,
+                                       LogLevel::WARN);
+                else if (package.lesson->lessonInstall()->isInstalled())
+                    installed.push_back(VMALessonUtil::convertVMAToLibrarLesson(package.lesson, user));
+            }
+            return installed;
+        });
 }
 
 } // namespace velmora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Promise.h"
+
 #include <QString>
 
 #include <memory>
@@ -54,9 +56,9 @@ struct LessonCatalog {
     std::vector<LessonCatalogLessonCourse> noneBootcampCourses() const;
 
     /// The course's lessons whose newest version is installed and readable, in the course's order.
-    std::vector<std::shared_ptr<LibraryLesson>> getOfflineLessonsForCourse(unsigned courseId,
-                                                                           const VMAFileManager& fileManager,
-                                                                           const std::shared_ptr<User>& user) const;
+    Promise<std::vector<std::shared_ptr<LibraryLesson>>>
+    getOfflineLessonsForCourse(unsigned courseId, const VMAFileManager& fileManager,
+                               const std::shared_ptr<User>& user) const;
 };
 
 } // namespace velmora

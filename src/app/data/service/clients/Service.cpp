@@ -4,6 +4,7 @@
 #include "app/data/service/JSONSerializer.h"
 #include "app/data/service/readers/ServiceErrorFactory.h"
 #include "app/data/util/ApplicationUtil.h"
+#include "platform/device/Background.h"
 #include "platform/io/Conversions.h"
 
 namespace velmora {
@@ -21,9 +22,19 @@ QJsonObject readReply(const HttpResponse& response)
     return reply.toObject();
 }
 
+/// A reply of some kilobytes reads in far less time than the way to another thread and back takes; a package reply
+/// of megabytes would hold the window for frames.
+Promise<QJsonObject> readOffTheWindowIfLong(const HttpResponse& response)
+{
+    constexpr qsizetype LONG_REPLY_BYTES = 256 << 10;
+    if (response.body.size() < LONG_REPLY_BYTES)
+        return Promise<QJsonObject>::attempt([&] { return readReply(response); });
+    return inBackground([response] { return readReply(response); });
+}
+
 Promise<QJsonObject> read(const Promise<HttpResponse>& response, QString (*describe)(const TransferError&))
 {
-    return response.then(readReply).otherwise([describe](const Failure& failure) -> QJsonObject {
+    return response.then(readOffTheWindowIfLong).otherwise([describe](const Failure& failure) -> QJsonObject {
         if (const auto error = failure.as<TransferError>())
             throw APIError(describe(*error), APIError::CONNECTION_ERROR);
         failure.rethrow();
