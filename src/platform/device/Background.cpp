@@ -1,9 +1,10 @@
 #include "platform/device/Background.h"
 
-#include <QCoreApplication>
 #include <QObject>
 #include <QThread>
 #include <QThreadPool>
+
+#include <stdexcept>
 
 namespace velmora::detail {
 namespace {

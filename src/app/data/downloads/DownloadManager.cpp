@@ -2,13 +2,11 @@
 
 #include "app/data/downloads/Downloader.h"
 #include "app/data/log/VelmoraLogger.h"
-#include "app/data/packages/VMAFactory.h"
+#include "app/data/packages/VMAFileManager.h"
 #include "app/data/records/installs/LessonInstallAggregate.h"
 #include "app/data/stores/VMALessonInstallDAO.h"
 #include "platform/device/Background.h"
-#include "platform/io/Conversions.h"
 #include "platform/io/Crypto.h"
-#include "platform/io/Files.h"
 
 namespace velmora {
 namespace {
@@ -80,26 +78,44 @@ void DownloadManager::cancelLessonInstall(unsigned lessonId)
     installs.getLessonInstallAggregate(lessonId).setProblem(std::nullopt);
 }
 
+bool DownloadManager::isUnfinished(const VMALessonInstall& install) const
+{
+    const LessonInstallStatus status = install.status();
+    return (status == LessonInstallStatus::QUEUED_FOR_INSTALL || status == LessonInstallStatus::DOWNLOADING) &&
+           !_queue.getById(install.header.version.lessonId);
+}
+
 void DownloadManager::resumeUnfinishedInstalls()
 {
+    std::vector<std::shared_ptr<VMALessonInstall>> unfinished;
+    std::vector<QString> files;
     for (const auto& install : VMALessonInstallDAO::getInstance().getAll()) {
-        const LessonInstallStatus status = install->status();
-        if (status != LessonInstallStatus::QUEUED_FOR_INSTALL && status != LessonInstallStatus::DOWNLOADING)
+        if (!isUnfinished(*install))
             continue;
-        const VMALessonVersion& version = install->header.version;
-        if (_queue.getById(version.lessonId))
-            continue;
-        std::shared_ptr<VMALesson> lesson;
-        try {
-            lesson = VMAFactory::createVMALessonFromVMAData(readFile(version.vmaFile().value_or("")));
-        } catch (const std::exception& error) {
-            log("Lesson " + version.name() + " cannot be resumed: " + toQString(error.what()), LogLevel::WARN);
-            install->markNotInstalled();
-            continue;
-        }
-        log("Resuming the install of " + version.name());
-        queueLessonInstall(lesson);
+        unfinished.push_back(install);
+        files.push_back(install->header.version.vmaFile().value_or(""));
     }
+    if (unfinished.empty())
+        return;
+    _resuming.then(VMAFileManager::readVMAFiles(std::move(files)),
+                   [this, unfinished](const std::vector<VMAFileManager::Package>& packages) {
+                       for (std::size_t index = 0; index < unfinished.size(); ++index)
+                           resume(*unfinished[index], packages[index]);
+                   });
+}
+
+void DownloadManager::resume(VMALessonInstall& install, const VMAFileManager::Package& package)
+{
+    // The learner may have queued or cancelled it while its package was read.
+    if (!isUnfinished(install))
+        return;
+    const VMALessonVersion& version = install.header.version;
+    if (!package.lesson) {
+        log("Lesson " + version.name() + " cannot be resumed: " + package.error, LogLevel::WARN);
+        return install.markNotInstalled();
+    }
+    log("Resuming the install of " + version.name());
+    queueLessonInstall(package.lesson);
 }
 
 Promise<QString> DownloadManager::getMD5(const QString& file)

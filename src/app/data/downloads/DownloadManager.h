@@ -2,6 +2,7 @@
 
 #include "app/data/downloads/IDownloadManager.h"
 #include "app/data/downloads/LessonDownloaderQueue.h"
+#include "app/data/packages/VMAFileManager.h"
 #include "platform/core/Clock.h"
 
 #include <array>
@@ -30,6 +31,8 @@ public:
     static constexpr std::array<Millis, 4> RETRY_WAITS{2s, 4s, 8s, 16s};
 
 private:
+    bool isUnfinished(const VMALessonInstall& install) const;
+    void resume(VMALessonInstall& install, const VMAFileManager::Package& package);
     void dropStaleDownloader(const VMALesson& lesson);
     void enqueue(const std::shared_ptr<VMALesson>& lesson);
     void dequeue(LessonDownloader& downloader);
@@ -45,6 +48,8 @@ private:
     std::map<unsigned, Scope> _listeners;
     /// By lesson id: the retries since its last file completed.
     std::map<unsigned, std::size_t> _retries;
+    /// The unfinished installs whose packages are being read.
+    Scope _resuming;
 };
 
 } // namespace velmora

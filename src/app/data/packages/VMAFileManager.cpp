@@ -60,7 +60,7 @@ std::shared_ptr<VMALesson> VMAFileManager::loadVMAFile(const std::optional<QStri
     return VMAFactory::createVMALessonFromVMAData(readFile(pathOf(file), VMAFactory::MAX_PACKAGE_BYTES));
 }
 
-Promise<std::vector<VMAFileManager::Package>> VMAFileManager::readVMAFiles(std::vector<QString> files) const
+Promise<std::vector<VMAFileManager::Package>> VMAFileManager::readVMAFiles(std::vector<QString> files)
 {
     return inBackground([files = std::move(files)] {
         std::vector<Package> packages;

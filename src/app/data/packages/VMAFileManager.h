@@ -27,7 +27,7 @@ public:
         QString error;
     };
     /// Reads the packages off the window thread, for a package can take a second to read. In the order given.
-    Promise<std::vector<Package>> readVMAFiles(std::vector<QString> files) const;
+    static Promise<std::vector<Package>> readVMAFiles(std::vector<QString> files);
 
     /// Takes a version's `vmaFile()`. Throws if the file is none, missing or damaged.
     std::shared_ptr<VMALesson> loadVMAFile(const std::optional<QString>& file) const;
