@@ -47,6 +47,24 @@ TEST(Layout, MeasuresShareTheLineByTheirWidths)
     }
 }
 
+TEST(Layout, WithoutWidthsMeasuresTakeTheLineByTheirNotes)
+{
+    std::string sixteenths;
+    for (int i = 0; i < 16; ++i)
+        sixteenths += note("C5", "16th");
+    Engraved sheet(sixteenths + BAR + note("C5", "whole") + BAR + sixteenths);
+    const MeasureSliceState& quick = sheet.measure(0);
+    const MeasureSliceState& rest = sheet.measure(1);
+    const MeasureSliceState& again = sheet.measure(2);
+
+    // Each sixteenth gets the room of every other, in either measure, and the whole note less than sixteen of them.
+    const double sixteenth = sheet.anchor(2) - sheet.anchor(1);
+    EXPECT_THAT(sheet.anchor(18) - sheet.anchor(17), near(sixteenth));
+    EXPECT_LT(rest.width, again.width / 2);
+    EXPECT_GT(quick.width, again.width);
+    EXPECT_THAT(again.getRight(), near(700));
+}
+
 TEST(Layout, StavesAreStackedAndLinesRoundedDown)
 {
     Engraved sheet(note("C5"), GRAND_STAFF, [](ScoreModel& score) { score.appearance.staffLineSpace = 6.25; });
@@ -125,6 +143,21 @@ TEST(LineBreaks, AreMadeAtBarlinesWhereTheLineIsFull)
     EXPECT_EQ(systems[0]->measureSlices.size(), 1);
     EXPECT_GT(systems.back()->measureSlices.size(), 1);
     EXPECT_EQ(sheet.score().measures().size(), 6);
+}
+
+TEST(LineBreaks, TheLastLineIsSpacedAsTheLinesBeforeIt)
+{
+    // Half a crowded measure does not fit beside a whole one, and lasts half as long.
+    const std::string half = crowdedMeasure().substr(0, crowdedMeasure().size() / 2);
+    Engraved sheet(crowdedMeasure() + BAR + crowdedMeasure() + BAR + half, key(2) + TREBLE);
+    const auto& systems = sheet.score().systems;
+    ASSERT_EQ(systems.size(), 3);
+    EXPECT_THAT(sheet.measure(1).getRight(), near(700));
+    const MeasureSliceState& last = sheet.measure(2);
+    EXPECT_LT(last.getRight(), 600);
+    EXPECT_GT(last.getRight(), 300);
+    // Its sixteenths stand as far apart as those of the full line before it.
+    EXPECT_THAT(sheet.anchor(34) - sheet.anchor(33), near(sheet.anchor(18) - sheet.anchor(17), 2));
 }
 
 TEST(LineBreaks, CarryTiesWedgesAndLyricsAsTheGivenBreaksDo)

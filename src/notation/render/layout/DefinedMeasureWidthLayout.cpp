@@ -2,6 +2,8 @@
 
 #include "notation/render/layout/LyricRoom.h"
 
+#include <algorithm>
+
 namespace velmora::notation {
 
 namespace {
@@ -9,9 +11,22 @@ namespace {
 constexpr double FORCED_NOTE_MARGIN = 10;
 constexpr double DEFAULT_MEASURE_WIDTH = 100;
 
+bool hasGivenWidth(const MeasureSliceModel* measure)
+{
+    return !std::isnan(measure->width);
+}
+
 double weightOf(const MeasureSliceModel& measure)
 {
     return givenOr(measure.width, DEFAULT_MEASURE_WIDTH);
+}
+
+double leastOf(const std::vector<Span>& spans)
+{
+    double width = 0;
+    for (const Span& span : spans)
+        width += span.minWidth;
+    return width;
 }
 
 /// Divisions. A grace note takes no time of its own, but the note that it leads to does: a slice that holds both is
@@ -33,6 +48,19 @@ void DefinedMeasureWidthLayout::render()
     if (measures.empty())
         return;
 
+    std::vector<std::vector<Span>> spans;
+    spans.reserve(measures.size());
+    for (const MeasureSliceModel* measure : measures)
+        spans.push_back(spansOf(*measure));
+    const std::vector<double> targets =
+        std::ranges::any_of(measures, hasGivenWidth) ? targetsByGivenWidths(spans) : targetsByDurations(spans);
+    for (std::size_t i = 0; i < measures.size(); ++i)
+        layOut(*measures[i], spans[i], targets[i]);
+}
+
+std::vector<double> DefinedMeasureWidthLayout::targetsByGivenWidths(const std::vector<std::vector<Span>>& spans) const
+{
+    const auto& measures = _system.measureSlices;
     double totalWeight = 0;
     for (const MeasureSliceModel* measure : measures)
         totalWeight += weightOf(*measure);
@@ -41,22 +69,41 @@ void DefinedMeasureWidthLayout::render()
 
     // The measures share the line by their weights, but none gets less than its notes need while another has room to
     // spare. The opening signs are the first measure's own.
-    std::vector<std::vector<Span>> spans;
     std::vector<Span> shares;
-    spans.reserve(measures.size());
     shares.reserve(measures.size());
-    for (const MeasureSliceModel* measure : measures) {
-        spans.push_back(spansOf(*measure));
-        double least = 0;
-        for (const Span& span : spans.back())
-            least += span.minWidth;
-        shares.push_back({.minWidth = least - (measure == measures.front() ? openingSigns : 0),
-                          .elasticity = totalWeight > 0 ? weightOf(*measure) : 1});
-    }
+    for (std::size_t i = 0; i < measures.size(); ++i)
+        shares.push_back({.minWidth = leastOf(spans[i]) - (i == 0 ? openingSigns : 0),
+                          .elasticity = totalWeight > 0 ? weightOf(*measures[i]) : 1});
     HorizontalSpacer::share(shares, freeWidth);
 
+    std::vector<double> targets;
+    targets.reserve(measures.size());
     for (std::size_t i = 0; i < measures.size(); ++i)
-        layOut(*measures[i], spans[i], shares[i].calculatedWidth + (i == 0 ? openingSigns : 0));
+        targets.push_back(shares[i].calculatedWidth + (i == 0 ? openingSigns : 0));
+    return targets;
+}
+
+std::vector<double> DefinedMeasureWidthLayout::targetsByDurations(const std::vector<std::vector<Span>>& spans) const
+{
+    // Spaced as one measure, the whole line gives each length the same room wherever it stands, and a measure takes
+    // what its notes then need. The opening signs are in the first measure's lead-in; a measure without chord slices
+    // is laid out at no width.
+    const auto& measures = _system.measureSlices;
+    std::vector<Span> line;
+    for (std::size_t i = 0; i < measures.size(); ++i)
+        if (!measures[i]->chordSlices.empty())
+            line.insert(line.end(), spans[i].begin(), spans[i].end());
+    HorizontalSpacer::space(line, staffLinesEnd() - _systemState.curX, _score.divisionsPerQuarter);
+
+    std::vector<double> targets(measures.size());
+    auto span = line.begin();
+    for (std::size_t i = 0; i < measures.size(); ++i) {
+        if (measures[i]->chordSlices.empty())
+            continue;
+        for (const auto end = span + std::ssize(spans[i]); span != end; ++span)
+            targets[i] += span->calculatedWidth;
+    }
+    return targets;
 }
 
 double DefinedMeasureWidthLayout::leastWidthOfNotes(const MeasureSliceModel& measure, EngravoLocator& locator,
@@ -64,10 +111,7 @@ double DefinedMeasureWidthLayout::leastWidthOfNotes(const MeasureSliceModel& mea
 {
     if (measure.chordSlices.empty())
         return 0;
-    double width = 0;
-    for (const Span& span : leastSpans(measure, locator, staffSpace, 0, 0))
-        width += span.minWidth;
-    return width;
+    return leastOf(leastSpans(measure, locator, staffSpace, 0, 0));
 }
 
 void DefinedMeasureWidthLayout::layOut(const MeasureSliceModel& measure, std::vector<Span>& spans, double targetWidth)

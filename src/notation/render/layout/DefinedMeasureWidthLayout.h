@@ -5,8 +5,8 @@
 
 namespace velmora::notation {
 
-/// Shares the width of a system among its measures in the proportions that the score gives, and moves the chord
-/// slices and meta nodes to their places.
+/// Shares the width of a system among its measures in the proportions that the score gives, or where it gives none by
+/// what their notes need, and moves the chord slices and meta nodes to their places.
 class DefinedMeasureWidthLayout : public SystemEngraverBase {
 public:
     using SystemEngraverBase::SystemEngraverBase;
@@ -20,6 +20,9 @@ public:
     static const SliceRoom& roomOf(const ChordSliceModel& slice, EngravoLocator& locator, double staffSpace);
 
 private:
+    /// Pixels: each measure's width, its opening signs included, from its spans.
+    std::vector<double> targetsByGivenWidths(const std::vector<std::vector<Span>>& spans) const;
+    std::vector<double> targetsByDurations(const std::vector<std::vector<Span>>& spans) const;
     void layOut(const MeasureSliceModel& measure, std::vector<Span>& spans, double targetWidth);
     /// The lead-in, then one span from the anchor of each slice.
     std::vector<Span> spansOf(const MeasureSliceModel& measure) const;

@@ -16,6 +16,8 @@ constexpr double TOLERANCE = 1e-6;
 /// A line that has to be broken is filled to give its notes this much more than their least room, so that they can
 /// be read and their words sung.
 constexpr double ROOM_TO_BREATHE = 1.5;
+/// The last line of the piece ends short only where it leaves at least this part of its room free.
+constexpr double RAGGED_LAST_LINE = 0.1;
 
 const MeasureSliceModel* measureOf(const NoteModel* note)
 {
@@ -77,12 +79,12 @@ std::vector<SystemModel*> LineBreaker::breakSystems()
             if (!_score.systems[later]->measureSlices.empty())
                 next = _score.systems[later]->measureSlices.front();
 
-        auto lines = linesOf(system, next);
-        if (lines.size() <= 1) {
+        Breaks breaks = linesOf(system, next);
+        if (breaks.lines.size() <= 1) {
             systems.push_back(&system);
             continue;
         }
-        const std::vector<SystemModel*> split = this->split(system, std::move(lines));
+        const std::vector<SystemModel*> split = this->split(system, std::move(breaks));
         systems.insert(systems.end(), split.begin(), split.end());
         made.insert(made.end(), split.begin() + 1, split.end());
     }
@@ -92,51 +94,80 @@ std::vector<SystemModel*> LineBreaker::breakSystems()
     return made;
 }
 
-std::vector<std::vector<MeasureSliceModel*>> LineBreaker::linesOf(SystemModel& system,
-                                                                  const MeasureSliceModel* nextLineStart)
+LineBreaker::Breaks LineBreaker::linesOf(SystemModel& system, const MeasureSliceModel* nextLineStart)
 {
     const MeasureMetaEngraver signs(system, _locator.getStateBySystem(system), *_locator.getViewBySystem(system),
                                     _locator, _glyphLib);
     const auto& measures = system.measureSlices;
+    // Pixels: what the notes of a measure need at the least, and what its signs take; and the divisions that it lasts.
     // A measure without chord slices is laid out at no width, signs and all.
-    const auto widthOf = [&](std::size_t i, bool opensLine, bool closesLine, double spread) {
+    struct Room {
+        double notes = 0;
+        double signs = 0;
+        double divisions = 0;
+
+        double at(double spread) const { return spread * notes + signs; }
+        Room& operator+=(const Room& other)
+        {
+            notes += other.notes;
+            signs += other.signs;
+            divisions += other.divisions;
+            return *this;
+        }
+    };
+    const auto roomOf = [&](std::size_t i, bool opensLine, bool closesLine) {
         const MeasureSliceModel& measure = *measures[i];
         if (measure.chordSlices.empty())
-            return 0.0;
+            return Room{};
         const MeasureSliceModel* next = i + 1 < measures.size() ? measures[i + 1] : nextLineStart;
-        double signsWidth = 0;
+        Room room{.notes =
+                      DefinedMeasureWidthLayout::leastWidthOfNotes(measure, _locator, _score.appearance.staffLineSpace),
+                  .divisions = static_cast<double>(measure.numDivisions())};
         try {
-            signsWidth = signs.widthOf(measure, opensLine, next, closesLine);
+            room.signs = signs.widthOf(measure, opensLine, next, closesLine);
         } catch (const std::exception&) {
             // The signs that cannot be drawn fail the measure pass, which reports it; here they take no room.
         }
-        return spread *
-                   DefinedMeasureWidthLayout::leastWidthOfNotes(measure, _locator, _score.appearance.staffLineSpace) +
-               signsWidth;
+        return room;
     };
-    // The measures that fit on a line from `first`, at `spread` times their least room.
+    // The measures that fit on a line from `first`, at `spread` times their least room, and what they take.
     const auto lineFrom = [&](std::size_t first, double room, double spread) {
-        double taken = 0;
+        Room taken;
         std::size_t end = first;
         for (; end < measures.size(); ++end) {
             const bool opensLine = end == first;
-            if (!opensLine && taken + widthOf(end, false, true, spread) > room + TOLERANCE)
+            if (!opensLine && taken.at(spread) + roomOf(end, false, true).at(spread) > room + TOLERANCE)
                 break;
-            taken += widthOf(end, opensLine, end + 1 == measures.size(), spread);
+            taken += roomOf(end, opensLine, end + 1 == measures.size());
         }
-        return end;
+        return std::pair(end, taken);
     };
 
-    if (lineFrom(0, measureRoom(*system.systemLayout), 1) == measures.size())
-        return {measures};
-    std::vector<std::vector<MeasureSliceModel*>> lines;
+    if (lineFrom(0, measureRoom(*system.systemLayout), 1).first == measures.size())
+        return {{measures}};
+    Breaks breaks;
+    // The time that the full lines hold, and the room that they give it.
+    Room full;
+    double fullRoom = 0;
     for (std::size_t first = 0; first < measures.size();) {
-        const double room = measureRoom(lines.empty() ? *system.systemLayout : _score.appearance.systemLayout);
-        const std::size_t end = lineFrom(first, room, ROOM_TO_BREATHE);
-        lines.emplace_back(measures.begin() + first, measures.begin() + end);
+        const double room = measureRoom(breaks.lines.empty() ? *system.systemLayout : _score.appearance.systemLayout);
+        const auto [end, taken] = lineFrom(first, room, ROOM_TO_BREATHE);
+        breaks.lines.emplace_back(measures.begin() + first, measures.begin() + end);
+        if (end < measures.size()) {
+            full += taken;
+            fullRoom += room;
+        } else if (!nextLineStart && full.divisions > 0) {
+            // The last line of the piece gives its time the room that the lines before it give theirs, and ends short
+            // where that leaves room, though never so short that its notes stand closer than on a full line. A line
+            // that nearly reaches the end is filled, as it would look cut off.
+            const double perDivision = (fullRoom - full.signs) / full.divisions;
+            const double wanted = std::max(taken.signs + taken.divisions * perDivision, taken.at(ROOM_TO_BREATHE));
+            if (wanted < (1 - RAGGED_LAST_LINE) * room)
+                breaks.lastLineRoomLeft = room - wanted;
+        }
         first = end;
     }
-    return lines;
+    return breaks;
 }
 
 void LineBreaker::moveSymbols(const SystemModel& system)
@@ -157,8 +188,9 @@ double LineBreaker::measureRoom(const SystemLayoutModel& layout) const
            PartBraceEngraver::advanceOf(_score);
 }
 
-std::vector<SystemModel*> LineBreaker::split(SystemModel& system, std::vector<std::vector<MeasureSliceModel*>> lines)
+std::vector<SystemModel*> LineBreaker::split(SystemModel& system, Breaks breaks)
 {
+    auto& lines = breaks.lines;
     // Until the score's systems are numbered again, the new ones share the number of the system they come from.
     std::vector<SystemModel*> split{&system};
     for (std::size_t line = 1; line < lines.size(); ++line)
@@ -166,6 +198,11 @@ std::vector<SystemModel*> LineBreaker::split(SystemModel& system, std::vector<st
             SystemModel{.index = system.index, .score = &_score, .systemLayout = &_score.appearance.systemLayout}));
     for (std::size_t line = 0; line < lines.size(); ++line)
         split[line]->measureSlices = std::move(lines[line]);
+    if (breaks.lastLineRoomLeft > 0) {
+        SystemLayoutModel shortened = *split.back()->systemLayout;
+        shortened.rightMargin += breaks.lastLineRoomLeft;
+        split.back()->systemLayout = _score.add(shortened);
+    }
 
     // The marks are sorted while every measure still names the system that it was read into.
     const Lines sorted(system, split);

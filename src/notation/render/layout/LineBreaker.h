@@ -6,7 +6,8 @@
 namespace velmora::notation {
 
 /// Breaks, at barlines, each system whose measures cannot all stand at their least widths on one line into systems
-/// that can, filling each line before it starts the next. The breaks that the score gives are kept, and a system that
+/// that can, filling each line before it starts the next; the last line of the piece keeps the spacing of those before
+/// it, and ends short where that leaves room. The breaks that the score gives are kept, and a system that
 /// fits is left as it is. It runs once the chord slices are drawn and measured, and before anything is drawn that
 /// belongs to a system as a whole: what belongs to a system then follows the new breaks as it follows the given ones.
 class LineBreaker {
@@ -21,10 +22,16 @@ public:
 
 private:
     /// The measures of one system, as the lines they fill.
-    std::vector<std::vector<MeasureSliceModel*>> linesOf(SystemModel& system, const MeasureSliceModel* nextLineStart);
+    struct Breaks {
+        std::vector<std::vector<MeasureSliceModel*>> lines;
+        /// Pixels that the last line leaves free at its end, where it is the end of the piece.
+        double lastLineRoomLeft = 0;
+    };
+
+    Breaks linesOf(SystemModel& system, const MeasureSliceModel* nextLineStart);
     /// Pixels: the room on the line for measures, after the system's margins and braces.
     double measureRoom(const SystemLayoutModel& layout) const;
-    std::vector<SystemModel*> split(SystemModel& system, std::vector<std::vector<MeasureSliceModel*>> lines);
+    std::vector<SystemModel*> split(SystemModel& system, Breaks breaks);
     /// Hands the symbols recorded for checking the layout to the lines that now hold their measures.
     void moveSymbols(const SystemModel& system);
 
