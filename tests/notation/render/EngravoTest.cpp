@@ -126,7 +126,7 @@ TEST(RenderProcess, FinishesEachMediatorBeforeTheNext)
     }
 
     // The notes of every system first, then the breaks, then the rest of each system.
-    EXPECT_EQ(log, "#SaaaaaabbbbbbT#" + std::string(11, 'S') + "abSSSSS" + std::string(16, 'T') + "#");
+    EXPECT_EQ(log, "#SaaaaaabbbbbbT#" + std::string(10, 'S') + "abSSSSSS" + std::string(16, 'T') + "#");
 }
 
 TEST(GreenThread, YieldsWhenItsTimeIsUp)

@@ -138,9 +138,12 @@ TEST(Dynamics, StandAtTheirDivisionOffTheStaff)
                    direction(tag("dynamics", "<f/>", " default-x='64' default-y='-112' relative-x='8'")) + note("C5") +
                    direction(tag("dynamics", "<mf/>", " default-y='-20'")) + note("C5"));
     EXPECT_THAT(sheet.glyphs(GlyphType::P).at(0).left(), near(sheet.anchor(1) + 0.5, 0.5));
-    EXPECT_THAT(sheet.glyphLines(GlyphType::P), ElementsAre(near(-1.5)));
+    // Both stand under the stems that reach below the staff, not on their tips.
+    EXPECT_THAT(sheet.glyphLines(GlyphType::P), ElementsAre(near(-1.6)));
+    EXPECT_GT(sheet.glyphs(GlyphType::P).at(0).top(), sheet.stem(1).flagTipY);
     EXPECT_THAT(sheet.glyphs(GlyphType::F).at(0).left(), near(sheet.anchor(2) + 5.5, 0.5));
-    EXPECT_THAT(sheet.glyphLines(GlyphType::F), ElementsAre(near(-2)));
+    EXPECT_THAT(sheet.glyphLines(GlyphType::F), ElementsAre(near(-2.28)));
+    EXPECT_GT(sheet.glyphs(GlyphType::F).at(0).top(), sheet.stem(2).flagTipY);
     // 12.5 pixels down from the top line would stand on the staff.
     EXPECT_TRUE(isClearOfStaves(sheet, sheet.glyphs(GlyphType::MF).at(0)));
 }
@@ -160,6 +163,24 @@ TEST(Dynamics, OnQuickNotesKeepApartInTheirMeasure)
     ASSERT_LT(sheet.anchor(1) - sheet.anchor(0), soft.width()) << "the notes leave room enough";
     EXPECT_GE(loud.left(), soft.right() + 5);
     EXPECT_LT(loud.center().x(), sheet.measure(0).getRight());
+}
+
+TEST(Dynamics, AndWordsKeepClearOfNotesOutsideTheStaff)
+{
+    // A high note above and a low one below, each with its legers and stem, and a beam of high notes.
+    Engraved sheet(direction(tag("dynamics", "<sf/>")) + note("C7", "quarter", DOWN) +
+                       direction(tag("words", "dolce"), "below") + note("C3", "quarter", UP) +
+                       direction(tag("dynamics", "<p/>")) + note("A6", "eighth", DOWN + beam("begin")) +
+                       note("A6", "eighth", DOWN + beam("end")) + note("C5"),
+                   TREBLE, [](ScoreModel& score) { score.noDescriptionProvided = false; });
+    const QRectF sf = sheet.glyphs(GlyphType::SF).at(0);
+    const QRectF p = sheet.glyphs(GlyphType::P).at(0);
+    const QRectF dolce = sheet.nodes<TextFlow>().at(0)->boundsInParent();
+    EXPECT_LT(sf.bottom(), sheet.head(0).top());
+    EXPECT_GT(dolce.top(), sheet.head(1).bottom());
+    EXPECT_LT(p.bottom(), std::min(sheet.head(2).top(), sheet.stem(2).flagTipY));
+    for (const QRectF& mark : {sf, dolce, p})
+        EXPECT_TRUE(isClearOfStaves(sheet, mark));
 }
 
 TEST(Words, AboveTheFirstSystemBecomeTheDescription)

@@ -7,6 +7,39 @@
 
 namespace velmora::notation {
 
+namespace {
+
+enum class Away { UP, DOWN, RIGHT };
+
+/// How far to move a mark whose ink is `box` that way (up is negative), so that it keeps `gap` from every box of
+/// `ink` that it would touch.
+double shiftClearOfInk(const QRectF& box, const std::vector<QRectF>& ink, Away away, double gap)
+{
+    const bool vertical = away != Away::RIGHT;
+    double shift = 0;
+    // Each step moves the mark past at least one piece of ink that it touched, so the steps end.
+    for (std::size_t step = 0; step <= ink.size(); ++step) {
+        const QRectF moved = vertical ? box.translated(0, shift) : box.translated(shift, 0);
+        const QRectF reach = moved.adjusted(-gap, -gap, gap, gap);
+        std::optional<double> past;
+        for (const QRectF& piece : ink) {
+            if (piece.right() <= reach.left() || piece.left() >= reach.right() || piece.bottom() <= reach.top() ||
+                piece.top() >= reach.bottom())
+                continue;
+            const double needed = away == Away::UP     ? piece.top() - gap - moved.bottom()
+                                  : away == Away::DOWN ? piece.bottom() + gap - moved.top()
+                                                       : piece.right() + gap - moved.left();
+            past = away == Away::UP ? std::min(past.value_or(0), needed) : std::max(past.value_or(0), needed);
+        }
+        if (!past)
+            return shift;
+        shift += *past;
+    }
+    return shift;
+}
+
+} // namespace
+
 void EngraverBase::record(SymbolKind kind, const MeasureSliceModel* measure, const StaffModel* staff,
                           const DisplayNode& node) const
 {
@@ -68,9 +101,61 @@ bool SystemEngraverBase::isClearOfStaves(const QRectF& box, double gap) const
 void SystemEngraverBase::standClear(DisplayNode& mark, const StaffModel& staff, const MeasureSliceModel& measure,
                                     MarksInLine& line) const
 {
-    mark.setY(mark.y() + shiftClearOfStaves(mark.boundsInParent(), staff, TEXT_STAFF_CLEARANCE * _space));
+    const double clearance = TEXT_STAFF_CLEARANCE * _space;
+    mark.setY(mark.y() + shiftClearOfStaves(mark.boundsInParent(), staff, clearance));
+    const bool above = mark.boundsInParent().center().y() < _systemState.getStaffMetrics(staff).middle();
+    keepClearOfInk(mark, inkOf(measure), above, stateOf(measure).getRight(), clearance);
     const QRectF box = mark.boundsInParent();
     mark.setX(mark.x() + line.keepClear(staff, box, stateOf(measure).getRight() - box.center().x()));
+}
+
+void SystemEngraverBase::keepClearOfInk(DisplayNode& mark, const std::vector<QRectF>& ink, bool above,
+                                        double measureRight, double gap) const
+{
+    const QRectF box = mark.boundsInParent();
+    // Off the notes, but not onto the next staff. Between two staves that leave no room, the mark moves on along the
+    // line instead, as far as its middle stays in its measure.
+    if (const double shift = shiftClearOfInk(box, ink, above ? Away::UP : Away::DOWN, gap);
+        isClearOfStaves(box.translated(0, shift), gap)) {
+        mark.setY(mark.y() + shift);
+    } else if (const double along = shiftClearOfInk(box, ink, Away::RIGHT, gap);
+               box.center().x() + along <= measureRight) {
+        mark.setX(mark.x() + along);
+    }
+}
+
+std::vector<QRectF> SystemEngraverBase::inkOf(const MeasureSliceModel& measure) const
+{
+    std::vector<QRectF> ink;
+    for (const ChordSliceModel* slice : measure.chordSlices) {
+        DisplayNode& view = *_locator.findViewByChordSlice(*slice);
+        const QPointF origin = view.position();
+        for (const auto& child : view.children())
+            if (child->isVisible())
+                ink.push_back(child->boundsInParent().translated(origin));
+        for (const Graphics::Figure& figure : view.graphics().figures())
+            ink.push_back(figure.bounds.translated(origin));
+        for (const ChordModel* chord : slice->chords)
+            if (const auto& stem = stateOf(*chord).metrics.stemMetrics)
+                ink.push_back(stem->getRect().translated(origin));
+    }
+    // A beam runs between the tips of its stems, and its levels reach in from there.
+    for (const BeamGroupModel* group : measure.beamGroups) {
+        std::optional<QRectF> tips;
+        for (const ChordModel* chord : group->parentBeam()->chords) {
+            if (const auto& stem = stateOf(*chord).metrics.stemMetrics) {
+                const QPointF tip = stem->flagTip() + sliceOrigin(*chord);
+                tips = tips ? QRectF(QPointF(std::min(tips->left(), tip.x()), std::min(tips->top(), tip.y())),
+                                     QPointF(std::max(tips->right(), tip.x()), std::max(tips->bottom(), tip.y())))
+                            : QRectF(tip, tip);
+            }
+        }
+        if (tips) {
+            const double reach = group->numBeamLevels() * 2 * _appearance.beamLineThickness;
+            ink.push_back(tips->adjusted(0, -reach, 0, reach));
+        }
+    }
+    return ink;
 }
 
 double MarksInLine::keepClear(const StaffModel& staff, const QRectF& box, double limit)

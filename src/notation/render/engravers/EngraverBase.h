@@ -95,8 +95,13 @@ protected:
     /// between the two cannot hold the mark, it keeps clear of its own staff.
     double shiftClearOfStaves(const QRectF& box, const StaffModel& staff, double gap) const;
     bool isClearOfStaves(const QRectF& box, double gap) const;
-    /// Moves a text mark of the staff off the staves, and then right of the mark before it that it would touch, as far
-    /// as its middle stays in its measure.
+    /// Boxes, in the system's coordinates, around what the chord slices and beams of the measure draw.
+    std::vector<QRectF> inkOf(const MeasureSliceModel& measure) const;
+    /// Moves a mark that touches the ink up or down, the way it stands from its staff, or else right.
+    void keepClearOfInk(DisplayNode& mark, const std::vector<QRectF>& ink, bool above, double measureRight,
+                        double gap) const;
+    /// Moves a text mark of the staff off the staves, further out where it would touch what its measure draws there,
+    /// and then right of the mark before it that it would touch, as far as its middle stays in its measure.
     void standClear(DisplayNode& mark, const StaffModel& staff, const MeasureSliceModel& measure,
                     MarksInLine& line) const;
 

@@ -28,11 +28,12 @@ const TaskList SYSTEM{{
                           RenderEvent::RENDER_MEASURE_META,
                           RenderEvent::RENDER_HORIZONTAL_POSITIONING,
                           RenderEvent::RENDER_FULL_MEASURE_RESTS,
-                          RenderEvent::RENDER_WORDS,
                           RenderEvent::RENDER_LYRICS,
                           RenderEvent::RENDER_BEAMS,
                           &SLICE_AFTER_BEAMS,
                           RenderEvent::RENDER_TUPLETS,
+                          // Words keep clear of the notes, their beams and their marks.
+                          RenderEvent::RENDER_WORDS,
                           RenderEvent::RENDER_HARMONIES,
                           RenderEvent::RENDER_TIES,
                           RenderEvent::RENDER_WEDGES,
