@@ -64,6 +64,9 @@ struct PartModel {
     /// The reader leaves this null: notes are played as written.
     const TransposeModel* transpose = nullptr;
     StaffLayoutModel* staffLayout = nullptr;
+    /// By staff number from 1, where the score gives it: the gap from the staff above, in this part or the one before,
+    /// to that staff. Null elsewhere, where the gap is that of the staff layout of the part above it.
+    std::vector<StaffLayoutModel*> staffLayoutsAbove;
 
     InstrumentModel* getInstrumentById(std::string_view id) const;
 };

@@ -154,8 +154,20 @@ void MeasureParser::readPrint(XmlElement element)
     PartModel& part = *_measure.part->part;
     if (const XmlElement layout = element.child("system-layout"))
         system.systemLayout = _score.add(layouts.systemLayout(layout, *system.systemLayout));
-    if (const XmlElement layout = element.child("staff-layout"))
-        part.staffLayout = _score.add(layouts.staffLayout(layout, *part.staffLayout));
+    for (const XmlElement layout : element.children("staff-layout")) {
+        // A numbered layout gives the gap above that staff, as the exporting program spaced it; one without a number
+        // is the part's own.
+        const int number = getXMLValueInt(layout.attribute("number"), 0);
+        if (number < 1 || number > Limits::STAVES) {
+            part.staffLayout = _score.add(layouts.staffLayout(layout, *part.staffLayout));
+            continue;
+        }
+        auto& above = part.staffLayoutsAbove;
+        if (std::ssize(above) < number)
+            above.resize(number);
+        above[number - 1] =
+            _score.add(layouts.staffLayout(layout, above[number - 1] ? *above[number - 1] : *part.staffLayout));
+    }
     if (const XmlElement display = element.child("part-name-display"))
         _measure.slice.partNameDisplay = readPartNameDisplay(display);
 }

@@ -80,6 +80,33 @@ TEST(Layout, StavesAreStackedAndLinesRoundedDown)
     EXPECT_EQ(sheet.measure(0).x, 12);
 }
 
+TEST(Layout, AStaffLayoutWithANumberGivesTheGapAboveThatStaff)
+{
+    // A song: the piano's layout for its first staff is the room for the voice's words above it.
+    const auto layout = [](int number, int tenths) {
+        return tag("staff-layout", tag("staff-distance", tenths), "number='" + std::to_string(number) + "'");
+    };
+    const std::string voice =
+        tag("part", tag("measure", tag("attributes", TREBLE) + note("C5"), "number='1'"), "id='V'");
+    const std::string piano =
+        tag("part",
+            tag("measure", tag("print", layout(1, 160) + layout(2, 60)) + tag("attributes", GRAND_STAFF) + note("C5"),
+                "number='1'"),
+            "id='P'");
+    const std::string document =
+        tag("score-partwise",
+            tag("part-list", tag("score-part", "", "id='V'") + tag("score-part", "", "id='P'")) + voice + piano);
+    Sheet sheet;
+    const auto read = Sheet::read(document);
+    sheet.render(read);
+    const SystemState& state = sheet.engine().locator().getStateBySystem(*read->systems.front());
+    const auto& staves = read->staves();
+    ASSERT_EQ(staves.size(), 3);
+    const double tenth = read->appearance.staffLineSpace / 10;
+    EXPECT_THAT(state.getStaffMetrics(*staves[1]).top - state.getStaffMetrics(*staves[0]).bottom, near(160 * tenth));
+    EXPECT_THAT(state.getStaffMetrics(*staves[2]).top - state.getStaffMetrics(*staves[1]).bottom, near(60 * tenth));
+}
+
 TEST(Layout, DivisionsAndPositionsConvertBothWays)
 {
     Engraved sheet(note("C5") + note("D5") + BAR + note("C5") + note("D5", "eighth", "<grace/>"));

@@ -44,6 +44,16 @@ std::vector<LyricRows> lyricRowsByStaff(const SystemModel& system)
     return rows;
 }
 
+/// Pixels from the bottom line of `upper` to the top line of `lower`, the next staff.
+double distanceBetween(const StaffModel& upper, const StaffModel& lower)
+{
+    const PartModel& part = *lower.part;
+    const auto number = static_cast<std::size_t>(lower.index - part.startStaffIndex);
+    if (number < part.staffLayoutsAbove.size() && part.staffLayoutsAbove[number])
+        return part.staffLayoutsAbove[number]->staffDistance;
+    return upper.part->staffLayout->staffDistance;
+}
+
 } // namespace
 
 SystemState::SystemState(const SystemModel& system)
@@ -67,7 +77,9 @@ SystemState::SystemState(const SystemModel& system)
         _staves.at(staff.index) = {y, bottom};
         const double room =
             i + 1 < staves.size() ? lyricsRoom(lyrics.at(staff.index), lyrics.at(staves[i + 1]->index)) : 0;
-        y = bottom + std::max(staff.part->staffLayout->staffDistance, room);
+        y = bottom + std::max(i + 1 < staves.size() ? distanceBetween(staff, *staves[i + 1])
+                                                    : staff.part->staffLayout->staffDistance,
+                              room);
     }
     if (const auto& parts = system.score->parts(); !parts.empty()) {
         _firstPart = getPartMetrics(*parts.front());
