@@ -274,6 +274,21 @@ TEST(Lyrics, VersesBetweenStavesGetTheRoomTheyNeed)
     }
 }
 
+TEST(Lyrics, BetweenStavesKeepClearOfTheNotesBelowThem)
+{
+    // Two verses under the upper staff, over a chord of the lower staff whose stem rises far above its lines.
+    const auto verse = [](int number, const std::string& text) {
+        return tag("lyric", tag("syllabic", "single") + tag("text", text), "number='" + std::to_string(number) + "'");
+    };
+    Engraved sheet(note("C5", "half", verse(1, "one") + verse(2, "two")) + backup("half") +
+                       note("E4", "half", UP + "<staff>2</staff>"),
+                   GRAND_STAFF);
+    const TextLine& two = *sheet.text("two");
+    const QRectF box(two.x(), two.y() - two.ascent(), two.textWidth(), two.textHeight());
+    EXPECT_LT(box.bottom(), sheet.stem(1).flagTipY);
+    EXPECT_TRUE(isClearOfStaves(sheet, box));
+}
+
 TEST(Lyrics, OfQuickNotesKeepApartAndBesideTheirNotes)
 {
     const std::vector<QString> words{"Wanderschaft", "Sonnenschein", "Morgenrot", "Abendlied"};

@@ -13,12 +13,34 @@ namespace {
 /// In staff spaces: what lyrics keep clear of the staves on either side of them, together.
 constexpr double LYRICS_CLEARANCE = 1;
 
-/// The lines of lyrics that a system sets on either side of a staff.
+/// In staff spaces: how far a stem reaches from its farthest note, as the stem pass draws it unbeamed.
+constexpr double STEM_REACH = 3.5;
+
+/// The lines of lyrics that a system sets on either side of a staff, and how far, in staff spaces, its notes and stems
+/// reach out of its lines on either side.
 struct LyricRows {
     int above = 0;
     int below = 0;
     double lineHeight = 0;
+    double reachAbove = 0;
+    double reachBelow = 0;
 };
+
+void addReachOf(const ChordModel& chord, LyricRows& staff)
+{
+    std::optional<std::pair<double, double>> lines;
+    for (const NoteModel* note : chord.notes)
+        if (!note->isRest && note->printObject)
+            lines = std::pair(std::min(lines ? lines->first : note->line(), note->line()),
+                              std::max(lines ? lines->second : note->line(), note->line()));
+    if (!lines)
+        return;
+    auto [lowest, highest] = *lines;
+    if (chord.stem || chord.beamGroup)
+        (chord.stemDirection == DirectionType::UP ? highest += STEM_REACH : lowest -= STEM_REACH);
+    staff.reachAbove = std::max(staff.reachAbove, highest - chord.staff->numLines);
+    staff.reachBelow = std::max(staff.reachBelow, 1 - lowest);
+}
 
 std::vector<LyricRows> lyricRowsByStaff(const SystemModel& system)
 {
@@ -26,9 +48,10 @@ std::vector<LyricRows> lyricRowsByStaff(const SystemModel& system)
     for (const MeasureSliceModel* measure : system.measureSlices) {
         for (const ChordSliceModel* slice : measure->chordSlices) {
             for (const ChordModel* chord : slice->chords) {
+                LyricRows& staff = rows.at(chord->staff->index);
+                addReachOf(*chord, staff);
                 if (chord->lyrics.empty())
                     continue;
-                LyricRows& staff = rows.at(chord->staff->index);
                 const auto above = std::ranges::count(chord->lyrics, PlacementType::ABOVE, &LyricModel::placement);
                 staff.above = std::max(staff.above, static_cast<int>(above));
                 staff.below = std::max(staff.below, static_cast<int>(std::ssize(chord->lyrics) - above));
@@ -60,13 +83,17 @@ SystemState::SystemState(const SystemModel& system)
     : _staffLineSpace(system.score->appearance.staffLineSpace), _staves(system.score->staves().size())
 {
     // The score's distances were chosen for the exporting program's lyrics; where those here need more, they get it.
+    // The verses stand in the middle of the gap, so they keep the farther reach of the notes, and a clearance from it,
+    // on both sides of it.
     const std::vector<LyricRows> lyrics = lyricRowsByStaff(system);
     const auto lyricsRoom = [&](const LyricRows& upper, const LyricRows& lower) {
         const int rows = upper.below + lower.above;
         const double lineHeight = std::max(upper.lineHeight, lower.lineHeight);
+        const double farther = std::max(upper.reachBelow, lower.reachAbove);
+        const double reach = farther > 0 ? 2 * (farther + LYRICS_CLEARANCE / 2) : 0;
         return rows == 0 ? 0
                          : rows * (lineHeight + LyricSpacing::VERSE_GAP * _staffLineSpace) +
-                               LYRICS_CLEARANCE * _staffLineSpace;
+                               (LYRICS_CLEARANCE + reach) * _staffLineSpace;
     };
 
     double y = 0;
