@@ -187,6 +187,25 @@ TEST(LineBreaks, TheLastLineIsSpacedAsTheLinesBeforeIt)
     EXPECT_THAT(sheet.anchor(34) - sheet.anchor(33), near(sheet.anchor(18) - sheet.anchor(17), 2));
 }
 
+TEST(LineBreaks, KeepTheNotesOfEveryLineOnTheirStaves)
+{
+    // Four verses under the first measure only widen the gap between the staves in which the notes were drawn.
+    std::string verses;
+    for (int verse = 1; verse <= 4; ++verse)
+        verses += tag("lyric", tag("syllabic", "single") + tag("text", "la"), "number='" + std::to_string(verse) + "'");
+    Engraved sheet(crowdedMeasure(verses) + BAR + crowdedMeasure() + BAR + crowdedMeasure(), GRAND_STAFF);
+    const auto& systems = sheet.score().systems;
+    ASSERT_GT(systems.size(), 1);
+    const StaffModel& upper = *sheet.score().staves()[0];
+    const StaffModel& lower = *sheet.score().staves()[1];
+    const SystemState& first = sheet.locator().getStateBySystem(*systems.front());
+    const SystemState& last = sheet.locator().getStateBySystem(*systems.back());
+    EXPECT_GT(first.getStaffMetrics(lower).top - first.getStaffMetrics(upper).bottom, 45.5);
+    EXPECT_EQ(last.getStaffMetrics(lower).top, first.getStaffMetrics(lower).top);
+    // The last note, a D5, stands on the fourth line of the last line's staff.
+    EXPECT_THAT(sheet.head(16 * 3 - 1).center().y(), near(last.getLineY(upper, 4), 1));
+}
+
 TEST(LineBreaks, CarryTiesWedgesAndLyricsAsTheGivenBreaksDo)
 {
     const std::string wedge = direction("<wedge type='crescendo'/>", "below");

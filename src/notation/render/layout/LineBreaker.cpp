@@ -224,9 +224,13 @@ std::vector<SystemModel*> LineBreaker::split(SystemModel& system, Breaks breaks)
         return std::pair(first, mark.endNote ? measureOf(mark.endNote) : first);
     });
 
-    for (SystemModel* line : split)
+    const SystemState& drawn = _locator.getStateBySystem(system);
+    for (SystemModel* line : split) {
         for (MeasureSliceModel* measure : line->measureSlices)
             measure->system = line;
+        if (line != &system)
+            _locator.getStateBySystem(*line).keepStavesOf(drawn);
+    }
     moveSymbols(system);
     return split;
 }

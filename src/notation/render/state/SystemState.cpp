@@ -16,17 +16,22 @@ constexpr double LYRICS_CLEARANCE = 1;
 /// In staff spaces: how far a stem reaches from its farthest note, as the stem pass draws it unbeamed.
 constexpr double STEM_REACH = 3.5;
 
-/// The lines of lyrics that a system sets on either side of a staff, and how far, in staff spaces, its notes and stems
-/// reach out of its lines on either side.
+/// The lines of lyrics that a system sets on either side of a staff, and how far, in staff spaces, the notes and stems
+/// of the measures that set them reach into the gap below the staff, from either side of it.
 struct LyricRows {
     int above = 0;
     int below = 0;
     double lineHeight = 0;
-    double reachAbove = 0;
-    double reachBelow = 0;
+    double reachIntoGapBelow = 0;
 };
 
-void addReachOf(const ChordModel& chord, LyricRows& staff)
+/// In staff spaces, how far a chord's notes and stem reach out of its staff's lines, above and below.
+struct Reach {
+    double above = 0;
+    double below = 0;
+};
+
+void addReachOf(const ChordModel& chord, Reach& reach)
 {
     std::optional<std::pair<double, double>> lines;
     for (const NoteModel* note : chord.notes)
@@ -38,23 +43,34 @@ void addReachOf(const ChordModel& chord, LyricRows& staff)
     auto [lowest, highest] = *lines;
     if (chord.stem || chord.beamGroup)
         (chord.stemDirection == DirectionType::UP ? highest += STEM_REACH : lowest -= STEM_REACH);
-    staff.reachAbove = std::max(staff.reachAbove, highest - chord.staff->numLines);
-    staff.reachBelow = std::max(staff.reachBelow, 1 - lowest);
+    reach.above = std::max(reach.above, highest - chord.staff->numLines);
+    reach.below = std::max(reach.below, 1 - lowest);
 }
 
 std::vector<LyricRows> lyricRowsByStaff(const SystemModel& system)
 {
-    std::vector<LyricRows> rows(system.score->staves().size());
+    const auto& staves = system.score->staves();
+    std::vector<LyricRows> rows(staves.size());
+    std::vector<Reach> reaches(staves.size());
+    std::vector<char> versesAbove(staves.size());
+    std::vector<char> versesBelow(staves.size());
     for (const MeasureSliceModel* measure : system.measureSlices) {
+        std::ranges::fill(reaches, Reach{});
+        std::ranges::fill(versesAbove, false);
+        std::ranges::fill(versesBelow, false);
         for (const ChordSliceModel* slice : measure->chordSlices) {
             for (const ChordModel* chord : slice->chords) {
-                LyricRows& staff = rows.at(chord->staff->index);
-                addReachOf(*chord, staff);
+                const int index = chord->staff->index;
+                addReachOf(*chord, reaches.at(index));
                 if (chord->lyrics.empty())
                     continue;
+                LyricRows& staff = rows.at(index);
                 const auto above = std::ranges::count(chord->lyrics, PlacementType::ABOVE, &LyricModel::placement);
+                const auto below = std::ssize(chord->lyrics) - above;
                 staff.above = std::max(staff.above, static_cast<int>(above));
-                staff.below = std::max(staff.below, static_cast<int>(std::ssize(chord->lyrics) - above));
+                staff.below = std::max(staff.below, static_cast<int>(below));
+                versesAbove[index] = versesAbove[index] || above > 0;
+                versesBelow[index] = versesBelow[index] || below > 0;
                 for (const LyricModel* lyric : chord->lyrics) {
                     TextStyle style = styleOf(*lyric->font);
                     style.family = SERIF_FAMILY;
@@ -62,6 +78,14 @@ std::vector<LyricRows> lyricRowsByStaff(const SystemModel& system)
                     staff.lineHeight = std::max(staff.lineHeight, line.ascent + line.descent);
                 }
             }
+        }
+        // Only where verses stand in a gap do the notes on either side of it have to keep clear of them.
+        for (std::size_t i = 0; i + 1 < staves.size(); ++i) {
+            const int upper = staves[i]->index;
+            const int lower = staves[i + 1]->index;
+            if (versesBelow.at(upper) || versesAbove.at(lower))
+                rows.at(upper).reachIntoGapBelow =
+                    std::max({rows.at(upper).reachIntoGapBelow, reaches.at(upper).below, reaches.at(lower).above});
         }
     }
     return rows;
@@ -89,7 +113,7 @@ SystemState::SystemState(const SystemModel& system)
     const auto lyricsRoom = [&](const LyricRows& upper, const LyricRows& lower) {
         const int rows = upper.below + lower.above;
         const double lineHeight = std::max(upper.lineHeight, lower.lineHeight);
-        const double farther = std::max(upper.reachBelow, lower.reachAbove);
+        const double farther = upper.reachIntoGapBelow;
         const double reach = farther > 0 ? 2 * (farther + LYRICS_CLEARANCE / 2) : 0;
         return rows == 0 ? 0
                          : rows * (lineHeight + LyricSpacing::VERSE_GAP * _staffLineSpace) +
@@ -136,6 +160,13 @@ double SystemState::getStavesMiddleY(const StaffModel& first, const StaffModel& 
     const StaffModel& upper = first.index < second.index ? first : second;
     const StaffModel& lower = first.index < second.index ? second : first;
     return (getLineY(upper, 1) + getLineY(lower, lower.numLines)) / 2;
+}
+
+void SystemState::keepStavesOf(const SystemState& system)
+{
+    _staves = system._staves;
+    _firstPart = system._firstPart;
+    _lastPart = system._lastPart;
 }
 
 } // namespace velmora::notation

@@ -39,6 +39,9 @@ public:
     /// Halfway through the gap between two staves, given in either order.
     double getStavesMiddleY(const StaffModel& first, const StaffModel& second) const;
 
+    /// A line broken off a system keeps the staves where the system had them when its notes were drawn.
+    void keepStavesOf(const SystemState& system);
+
 private:
     double _staffLineSpace;
     /// By staff index.
