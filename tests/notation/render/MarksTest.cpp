@@ -181,6 +181,18 @@ TEST(Dynamics, AndWordsKeepClearOfNotesOutsideTheStaff)
     EXPECT_LT(p.bottom(), std::min(sheet.head(2).top(), sheet.stem(2).flagTipY));
     for (const QRectF& mark : {sf, dolce, p})
         EXPECT_TRUE(isClearOfStaves(sheet, mark));
+
+    // Between the staves of a piano, where the notes of both fill the gap, a mark stays in it, neither over nor past
+    // the lower staff, whose chord runs through its lines and out below them, and moves along.
+    Engraved piano(direction(tag("dynamics", "<f/>"), "below") + note("A3", "half", DOWN) + backup("half") +
+                       note("E4", "half", UP + "<staff>2</staff>") + note("C3", "half", CHORD + "<staff>2</staff>") +
+                       note("E2", "half", CHORD + "<staff>2</staff>") + note("C5", "half"),
+                   GRAND_STAFF);
+    const QRectF f = piano.glyphs(GlyphType::F).at(0);
+    const SystemState& state = piano.locator().getStateBySystem(piano.system().model());
+    EXPECT_GT(f.top(), state.getStaffMetrics(*piano.score().staves()[0]).bottom);
+    EXPECT_LT(f.bottom(), state.getStaffMetrics(*piano.score().staves()[1]).top);
+    EXPECT_GT(f.left(), piano.head(1).right());
 }
 
 TEST(Words, AboveTheFirstSystemBecomeTheDescription)

@@ -113,10 +113,10 @@ void SystemEngraverBase::keepClearOfInk(DisplayNode& mark, const std::vector<QRe
                                         double measureRight, double gap) const
 {
     const QRectF box = mark.boundsInParent();
-    // Off the notes, but not onto the next staff. Between two staves that leave no room, the mark moves on along the
-    // line instead, as far as its middle stays in its measure.
+    // Off the notes, but not onto or past the next staff. Between two staves that leave no room, the mark moves on
+    // along the line instead, as far as its middle stays in its measure.
     if (const double shift = shiftClearOfInk(box, ink, above ? Away::UP : Away::DOWN, gap);
-        isClearOfStaves(box.translated(0, shift), gap)) {
+        isClearOfStaves(box.united(box.translated(0, shift)), gap)) {
         mark.setY(mark.y() + shift);
     } else if (const double along = shiftClearOfInk(box, ink, Away::RIGHT, gap);
                box.center().x() + along <= measureRight) {
