@@ -139,20 +139,23 @@ std::vector<QRectF> SystemEngraverBase::inkOf(const MeasureSliceModel& measure) 
             if (const auto& stem = stateOf(*chord).metrics.stemMetrics)
                 ink.push_back(stem->getRect().translated(origin));
     }
-    // A beam runs between the tips of its stems, and its levels reach in from there.
+    // A beam runs between the tips of its stems, and its levels lie inside them, toward the notes.
     for (const BeamGroupModel* group : measure.beamGroups) {
         std::optional<QRectF> tips;
+        bool up = false;
+        bool down = false;
         for (const ChordModel* chord : group->parentBeam()->chords) {
             if (const auto& stem = stateOf(*chord).metrics.stemMetrics) {
                 const QPointF tip = stem->flagTip() + sliceOrigin(*chord);
                 tips = tips ? QRectF(QPointF(std::min(tips->left(), tip.x()), std::min(tips->top(), tip.y())),
                                      QPointF(std::max(tips->right(), tip.x()), std::max(tips->bottom(), tip.y())))
                             : QRectF(tip, tip);
+                (stem->up ? up : down) = true;
             }
         }
         if (tips) {
-            const double reach = group->numBeamLevels() * 2 * _appearance.beamLineThickness;
-            ink.push_back(tips->adjusted(0, -reach, 0, reach));
+            const double levels = group->numBeamLevels() * 2 * _appearance.beamLineThickness;
+            ink.push_back(tips->adjusted(0, down ? -levels : 0, 0, up ? levels : 0));
         }
     }
     return ink;
