@@ -5,7 +5,10 @@ ViewWindow {
     id: root
 
     title: "Velmora"
-    color: view.backgroundColor
+    // The window's surface stays opaque whatever the background's opacity: a change of opacity changes the format
+    // that the surface asks for, and one that comes before the first frame, as on a busy machine, leaves the window
+    // black for good.
+    color: Qt.rgba(view.backgroundColor.r, view.backgroundColor.g, view.backgroundColor.b, 1)
 
     ColumnLayout {
         anchors.fill: parent
