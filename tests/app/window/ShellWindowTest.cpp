@@ -58,6 +58,20 @@ struct ShellWindow : WindowFixture {
     }
 };
 
+// The background turns black a second after the start, which on a busy machine comes before the first frame. A
+// surface that asked for another format by then stayed black.
+TEST(ApplicationWindow, KeepsItsSurfaceOpaqueAsTheBackgroundTurnsBlack)
+{
+    Velmora view;
+    const WindowDriver window(view);
+    const QSurfaceFormat format = window.window().requestedFormat();
+    EXPECT_FALSE(format.hasAlpha());
+
+    view.setBackgroundColor(Qt::black);
+    EXPECT_EQ(window.window().color(), QColor(Qt::black));
+    EXPECT_EQ(window.window().requestedFormat(), format);
+}
+
 TEST_F(ShellWindow, ALearnerSignsUpInstallsALessonAndFindsItOffline)
 {
     clickThroughIntro();
