@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/data/events/NavigationEvent.h"
+#include "app/data/log/VelmoraLogger.h"
 #include "platform/framework/Command.h"
 #include "platform/framework/EventBus.h"
 
@@ -16,6 +17,8 @@ public:
     /// Announces a change even for the same location.
     void setCurrentLocation(const QString& location)
     {
+        // Tells a screen that was never asked for from one that was asked for and did not show.
+        VelmoraLogger::log("Navigating to " + location);
         const QString previous = std::exchange(_location, location);
         _bus.dispatch(NavigationEvent::LOCATION_CHANGED, {.location = location, .previousLocation = previous});
     }
