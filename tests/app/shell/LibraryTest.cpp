@@ -127,6 +127,7 @@ TEST_F(Library, TheDetailPaneSaysWhatStoppedAnInstallAndOffersToTryAgain)
     detail().btn_download.click();
     ASSERT_TRUE(eventually([&] { return words() == "The lesson service would not send this lesson."; }));
     EXPECT_TRUE(detail().box_downloadContainer.visible());
+    EXPECT_FALSE(detail().rect_downloadProgress.visible()) << "no bar for an install that never started";
     EXPECT_EQ(detail().box_buttonLabel.text(), "Tap here to try again");
 
     const auto install = std::make_shared<VMALessonInstall>();
@@ -140,6 +141,7 @@ TEST_F(Library, TheDetailPaneSaysWhatStoppedAnInstallAndOffersToTryAgain)
     EXPECT_EQ(words(), "The download stopped moving. Trying again...");
     EXPECT_FALSE(detail().box_buttonLabel.visible()) << "it tries again by itself";
     EXPECT_DOUBLE_EQ(detail().rect_downloadProgress.fraction(), 0.4);
+    EXPECT_TRUE(detail().rect_downloadProgress.visible());
 
     installs.setProblem(InstallProblem{InstallFault::CONNECTION});
     EXPECT_EQ(words(), "The connection was lost.");
@@ -154,6 +156,16 @@ TEST_F(Library, TheDetailPaneSaysWhatStoppedAnInstallAndOffersToTryAgain)
     detail().box_content.click();
     ASSERT_TRUE(eventually([&] { return installs.problem().has_value(); }));
     EXPECT_EQ(words(), "Velmora cannot reach the lesson service. Check your internet connection.");
+    EXPECT_TRUE(detail().rect_downloadProgress.visible()) << "what was downloaded is not lost";
+
+    install->setStatus(LessonInstallStatus::NOT_INSTALLED);
+    installs.setProblem(std::nullopt);
+    detail().box_content.click();
+    ASSERT_TRUE(eventually([&] { return installs.problem().has_value(); }));
+    EXPECT_EQ(words(), "Velmora cannot reach the lesson service. Check your internet connection.");
+    EXPECT_FALSE(detail().rect_downloadProgress.visible());
+    EXPECT_EQ(detail().box_buttonLabel.text(), "Tap here to try again");
+    EXPECT_TRUE(detail().box_buttonLabel.visible());
 }
 
 } // namespace

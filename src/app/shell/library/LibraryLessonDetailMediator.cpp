@@ -94,8 +94,10 @@ void LibraryLessonDetailMediator::redraw()
 
 void LibraryLessonDetailMediator::showProblem(const InstallProblem& problem)
 {
-    // The bar keeps what was downloaded before, for that is not lost.
+    // The bar keeps what was downloaded before, for that is not lost; an install that never started has no bar.
     _view.box_downloadContainer.setVisible(true);
+    _view.rect_downloadProgress.setVisible(
+        isUnderWay(_currentLesson->lessonInstallAggregate().lastActiveInstallStatus()));
     if (problem.retrying) {
         _view.lbl_downloadProgress.setText(wordsFor(problem.fault) + " Trying again...");
         _view.box_buttonLabel.setVisible(false);
@@ -124,6 +126,7 @@ void LibraryLessonDetailMediator::showStatusChange(const VMALessonInstall& insta
 void LibraryLessonDetailMediator::showProgress(const VMALessonInstall& install)
 {
     const auto show = [this](const QString& text, double percent) {
+        _view.rect_downloadProgress.setVisible(true);
         _view.lbl_downloadProgress.setText(text);
         _view.rect_downloadProgress.setFraction(std::clamp(percent / 100, 0.0, 1.0));
     };

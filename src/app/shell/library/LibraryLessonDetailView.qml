@@ -93,6 +93,7 @@ Rectangle {
                 spacing: Theme.unit
 
                 Meter {
+                    visible: root.view.rect_downloadProgress.visible
                     Layout.alignment: Qt.AlignHCenter
                     Layout.preferredWidth: 288
                     fraction: root.view.rect_downloadProgress.fraction
