@@ -39,7 +39,9 @@ public:
     /// Puts a keyring in place that always gives the same key, for what the password store keeps only with one.
     static void useKeyring()
     {
-        EncryptedLocalStore::keyring = [] { return std::optional(QByteArray(CIPHER_KEY_BYTES, 'k')); };
+        EncryptedLocalStore::keyring = [] {
+            return Promise<std::optional<QByteArray>>::resolved(QByteArray(CIPHER_KEY_BYTES, 'k'));
+        };
     }
 
     QString path(const QString& relativePath = ".") const { return _directory.filePath(relativePath); }

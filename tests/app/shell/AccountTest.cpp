@@ -61,6 +61,41 @@ TEST_F(Account, AnOnlineSignInIsRememberedAndWorksOfflineLater)
     }
 }
 
+TEST_F(Account, AKeyringSlowOrSilentHoldsOnlyTheFirstScreenAndKeepsTheInstallationAndTheLogin)
+{
+    TemporaryStorage::useKeyring();
+    start();
+    signIn();
+    const QString installation = requestTo("/auth/start-session").field("computer[uuid]");
+    ASSERT_EQ(installation.size(), 36);
+
+    std::vector<Deferred<std::optional<QByteArray>>> asked;
+    EncryptedLocalStore::keyring = [&] { return asked.emplace_back().promise(); };
+    const auto firstScreenShows = [&] { return eventually([&] { return app->screenName() != "MainView"; }); };
+    for (const bool answers : {true, false}) {
+        server.requests.clear();
+        start();
+        clock.advance(EncryptedStore::KEYRING_PATIENCE / 2);
+        EXPECT_EQ(app->screenName(), "MainView") << "nothing that needs the keyring goes ahead of it";
+        EXPECT_THROW(EncryptedLocalStore::getInstance(), std::logic_error);
+        EXPECT_THAT(server.requests, testing::IsEmpty());
+        if (answers)
+            asked.back().resolve(QByteArray(CIPHER_KEY_BYTES, 'k'));
+        else
+            clock.advance(EncryptedStore::KEYRING_PATIENCE / 2);
+        ASSERT_TRUE(firstScreenShows());
+        EXPECT_EQ(requestTo("/applications/update-check").field("computer[uuid]"), installation);
+
+        app->navigate(NavigationScreen::LOGIN);
+        EXPECT_EQ(app->screen<LoginView>().inp_user.text(), "learner");
+        // The password is kept under the keyring's key alone.
+        EXPECT_EQ(app->screen<LoginView>().inp_password.text(), answers ? "secret" : "");
+        signIn();
+        EXPECT_EQ(app->screenName(), "LibraryView");
+    }
+    EXPECT_EQ(asked.size(), 2U) << "one question to the keyring in each run";
+}
+
 TEST_F(Account, AnOutageIsNotBlamedOnThePasswordAndSignsALearnerOfThisMachineInOfflineAtOnce)
 {
     start();

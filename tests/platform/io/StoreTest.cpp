@@ -1,3 +1,4 @@
+#include "platform/core/ManualClock.h"
 #include "platform/io/Crypto.h"
 #include "platform/io/EncryptedStore.h"
 #include "platform/io/Files.h"
@@ -141,19 +142,63 @@ TEST_F(StoreTest, SecretsAreBoundToTheirKeyAndName)
 
 TEST_F(StoreTest, ItemsSurviveAKeyringThatComesAndGoes)
 {
-    const Keyring answering = [key = randomBytes(CIPHER_KEY_BYTES)] { return key; };
-    const Keyring silent = [] { return std::nullopt; };
+    const Keyring answering = [key = randomBytes(CIPHER_KEY_BYTES)] {
+        return Promise<std::optional<QByteArray>>::resolved(key);
+    };
+    const Keyring silent = [] { return Promise<std::optional<QByteArray>>::resolved(std::nullopt); };
+    const auto opened = [&](const QDir& in, const Keyring& keyring) {
+        return EncryptedStore::open(in, keyring, note).value().value();
+    };
 
     const QDir begunWith(folder.filePath("with"));
-    EncryptedStore(begunWith, answering, note).setItem("id", "first");
+    opened(begunWith, answering)->setItem("id", "first");
     EXPECT_FALSE(begunWith.exists("Key.json"));
-    EncryptedStore(begunWith, silent, note).setItem("id", "for the time being");
-    EXPECT_EQ(EncryptedStore(begunWith, answering, note).getItem("id"), "first");
+    opened(begunWith, silent)->setItem("id", "for the time being");
+    EXPECT_EQ(opened(begunWith, answering)->getItem("id"), "first");
+    // What is no secret from the service reads the same on a silent run, and a keyring that comes back keeps its own.
+    opened(begunWith, answering)->setLastingItem("install", "same");
+    EXPECT_EQ(opened(begunWith, silent)->getItem("install"), "same");
+    EXPECT_TRUE(opened(begunWith, answering)->isKeyInKeyring());
+    EXPECT_EQ(opened(begunWith, answering)->getItem("id"), "first");
 
     const QDir begunWithout(folder.filePath("without"));
-    EncryptedStore(begunWithout, silent, note).setItem("id", "first");
-    EXPECT_EQ(EncryptedStore(begunWithout, answering, note).getItem("id"), "first");
+    opened(begunWithout, silent)->setLastingItem("id", "first");
+    EXPECT_FALSE(begunWithout.exists("KeyringItems.json"));
+    const auto later = opened(begunWithout, answering);
+    EXPECT_FALSE(later->isKeyInKeyring());
+    EXPECT_EQ(later->getItem("id"), "first");
     EXPECT_FALSE(QFile::permissions(begunWithout.filePath("Key.json")) & (QFile::ReadGroup | QFile::ReadOther));
+}
+
+TEST_F(StoreTest, TheKeyringIsAwaitedWithoutWaitingAndOnlyForItsPatience)
+{
+    ManualClock clock;
+    const QDir in(folder.filePath("store"));
+    std::vector<Deferred<std::optional<QByteArray>>> asked;
+    const Keyring pending = [&] { return asked.emplace_back().promise(); };
+    const QByteArray key = randomBytes(CIPHER_KEY_BYTES);
+
+    const auto answered = EncryptedStore::open(in, pending, note);
+    clock.advance(EncryptedStore::KEYRING_PATIENCE - 1s);
+    ASSERT_TRUE(answered.isPending());
+    asked.back().resolve(key);
+    ASSERT_FALSE(answered.isPending());
+    answered.value().value()->setItem("id", "kept");
+    clock.advance(1h);
+    EXPECT_TRUE(answered.value().value()->isKeyInKeyring()) << "the patience ended with the answer";
+
+    const auto silent = EncryptedStore::open(in, pending, note);
+    clock.advance(EncryptedStore::KEYRING_PATIENCE);
+    ASSERT_FALSE(silent.isPending());
+    EXPECT_FALSE(silent.value().value()->isKeyInKeyring());
+    asked.back().resolve(key);
+    EXPECT_FALSE(silent.value().value()->isKeyInKeyring()) << "a late answer is not heard";
+    EXPECT_FALSE(silent.value().value()->getItem("id"));
+
+    const auto refused = EncryptedStore::open(in, pending, note);
+    asked.back().reject(std::runtime_error("The keyring went away"));
+    EXPECT_FALSE(refused.value().value()->isKeyInKeyring());
+    EXPECT_EQ(asked.size(), 3U);
 }
 
 TEST(Crypto, PasswordHashesAreStandardPbkdf2)

@@ -29,7 +29,7 @@ const QString& LocalAuthService::computerUUID()
         EncryptedStore& secrets = EncryptedLocalStore::getInstance();
         const auto stored = secrets.getItem(INSTALLATION_ITEM);
         _computerUUID = stored ? QString::fromUtf8(*stored) : GUID::create();
-        secrets.setItem(INSTALLATION_ITEM, _computerUUID.toUtf8());
+        secrets.setLastingItem(INSTALLATION_ITEM, _computerUUID.toUtf8());
     }
     return _computerUUID;
 }

@@ -10,7 +10,7 @@ public:
     static constexpr int NO_USERS_FOUND = 2001;
     static constexpr int WRONG_PASSWORD = 2002;
 
-    /// Made once per installation.
+    /// Made once per installation, and the same on a run whose keyring is silent.
     const QString& computerUUID();
 
     /// The first profile with that user name or e-mail address, in any letter case, decides. The reply has no session;

@@ -19,8 +19,21 @@ ObjectStore openLocalStore(const QString& name)
     return {ApplicationUtil::storageDirectory().filePath("stores/" + name + ".json"), logProblem};
 }
 
-EncryptedLocalStore::EncryptedLocalStore()
-    : EncryptedStore(ApplicationUtil::storageDirectory().filePath("encrypted"), keyring, logProblem)
-{}
+Promise<> EncryptedLocalStore::open()
+{
+    if (!_opening)
+        _opening = EncryptedStore::open(ApplicationUtil::storageDirectory().filePath("encrypted"), keyring, logProblem);
+    return _opening->then([] {});
+}
+
+EncryptedStore& EncryptedLocalStore::getInstance()
+{
+    const Promise<> opened = open();
+    if (const auto& failure = _opening->failure())
+        failure->rethrow();
+    if (opened.isPending())
+        throw std::logic_error("The encrypted store is wanted before the keyring has answered");
+    return **_opening->value();
+}
 
 } // namespace velmora

@@ -3,6 +3,7 @@
 #include "app/data/records/users/UserSegmentAggregate.h"
 #include "app/data/stores/LocalStores.h"
 #include "app/data/stores/SyncableCollection.h"
+#include "app/data/util/Singleton.h"
 
 namespace velmora {
 

@@ -5,6 +5,7 @@
 #include "app/data/models/UpdateModel.h"
 #include "app/data/service/IApplicationService.h"
 #include "app/data/stores/ApplicationUpdateService.h"
+#include "app/data/stores/LocalStores.h"
 #include "app/data/util/ApplicationUtil.h"
 #include "app/shell/navigation/FirstScreen.h"
 #include "app/shell/navigation/OrientationManager.h"
@@ -46,6 +47,16 @@ private:
     const Configuration& _configuration;
     ConfigModel& _config;
     TabletModel& _tablet;
+};
+
+/// The installation's id and the remembered login are behind the keyring, which may first ask for its own password.
+/// The window goes on meanwhile; what needs them comes after.
+class Cmd_Init_Keyring : public AsyncCommand {
+public:
+    void execute() override
+    {
+        then(EncryptedLocalStore::open(), [this] { complete(); });
+    }
 };
 
 /// Completes without waiting for the answer. A failed check is not worth a word.
@@ -103,7 +114,7 @@ private:
 Cmd_Init::Cmd_Init(EventBus& bus, LocalSettingService& settings, OrientationManager& orientation)
     : _bus(bus), _settings(settings), _orientation(orientation)
 {
-    addSteps<Cmd_Init_Config, Cmd_Init_CheckForUpdate, Cmd_Init_Firebase>();
+    addSteps<Cmd_Init_Config, Cmd_Init_Keyring, Cmd_Init_CheckForUpdate, Cmd_Init_Firebase>();
 }
 
 void Cmd_Init::onComplete()
