@@ -1,6 +1,7 @@
 #include "app/shell/startup/Cmd_Init.h"
 
 #include "app/data/events/ApplicationEvents.h"
+#include "app/data/log/VelmoraLogger.h"
 #include "app/data/models/ConfigModel.h"
 #include "app/data/models/UpdateModel.h"
 #include "app/data/service/IApplicationService.h"
@@ -55,7 +56,12 @@ class Cmd_Init_Keyring : public AsyncCommand {
 public:
     void execute() override
     {
-        then(EncryptedLocalStore::open(), [this] { complete(); });
+        then(EncryptedLocalStore::open(), [this] {
+            VelmoraLogger::log(EncryptedLocalStore::getInstance().isKeyInKeyring()
+                                   ? "The encrypted store is open, its key in the keyring"
+                                   : "The encrypted store is open, its key in a file");
+            complete();
+        });
     }
 };
 
