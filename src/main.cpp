@@ -4,6 +4,7 @@
 #include "app/shell/VelmoraContext.h"
 #include "app/shell/startup/VersionInfo.h"
 #include "platform/device/SystemClock.h"
+#include "platform/device/WorkerThreads.h"
 #include "platform/io/Conversions.h"
 #include "platform/media/SystemVideoDecoder.h"
 #include "platform/ui/QuickFileDialogs.h"
@@ -43,6 +44,7 @@ int run(int argc, char** argv, const Configuration& configuration)
         ApplicationUtil::setStorageDirectory(configuration.storageDirectory);
 
     SystemClock clock;
+    const WorkerThreads background;
     const ErrorReporter logErrors([](std::string_view activity, const std::string& message) {
         VelmoraLogger::log("Error in " + toQString(activity) + ": " + toQString(message), LogLevel::ERROR);
     });

@@ -1,0 +1,76 @@
+#include "platform/device/WorkerThreads.h"
+
+#include "platform/core/ManualClock.h"
+#include "platform/core/Scope.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+
+#include <gmock/gmock.h>
+
+#include <latch>
+#include <thread>
+
+namespace velmora {
+namespace {
+
+TEST(WorkerThreads, WorkRunsOffTheUIThreadAndItsOutcomeComesBackOnIt)
+{
+    const WorkerThreads threads;
+    QEventLoop loop;
+    Scope scope;
+    const std::thread::id ui = std::this_thread::get_id();
+    std::thread::id worker;
+    std::vector<std::string> outcomes;
+    const auto heard = [&](std::string outcome) {
+        EXPECT_EQ(std::this_thread::get_id(), ui);
+        outcomes.push_back(std::move(outcome));
+        if (outcomes.size() == 2)
+            loop.quit();
+    };
+    scope.then(Background::current().run([&] {
+        worker = std::this_thread::get_id();
+        return 42;
+    }),
+               [&](int value) { heard(std::to_string(value)); });
+    scope.then(
+        Background::current().run([]() -> int { throw std::runtime_error("unreadable"); }), [&](int) { heard("?"); },
+        [&](const Failure& failure) { heard(failure.message()); });
+    loop.exec();
+    EXPECT_THAT(outcomes, testing::UnorderedElementsAre("42", "unreadable"));
+    EXPECT_NE(worker, ui);
+}
+
+TEST(WorkerThreads, WaitsForWorkUnderWayWhenItEndsAndDropsTheOutcome)
+{
+    std::latch started(1);
+    std::latch release(1);
+    bool heard = false;
+    auto threads = std::make_unique<WorkerThreads>();
+    Background::current()
+        .run([&] {
+            started.count_down();
+            release.wait();
+            return 1;
+        })
+        .then([&] { heard = true; });
+    started.wait();
+    release.count_down();
+    threads.reset();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(heard);
+}
+
+TEST(Background, WithoutThreadsWorkRunsAtTheClocksNextTurn)
+{
+    ManualClock clock;
+    std::string order;
+    Scope scope;
+    scope.then(Background::current().run([&] { order += "work "; }), [&] { order += "outcome"; });
+    order += "asked ";
+    clock.advance(0ms);
+    EXPECT_EQ(order, "asked work outcome");
+}
+
+} // namespace
+} // namespace velmora
