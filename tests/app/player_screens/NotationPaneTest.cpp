@@ -141,6 +141,24 @@ TEST_F(NotationPane, ShowsTheLastStepsScoreHoweverTheLoadsAndRendersOverlap)
     EXPECT_TRUE(canStartTake());
 }
 
+TEST_F(NotationPane, ReadsAScoreAfterItsDocumentHasComeAndRendersOnlyTheNewestRead)
+{
+    watch({"render"});
+    // A redraw asked for while the document is still being read.
+    scope.on(
+        bus, EngravoMusicXMLEvent::LOAD_COMPLETE,
+        [&] {
+            EXPECT_TRUE(takeEvents().empty());
+            bus.dispatch(LessonRenderEvent::REDRAW_REQUEST);
+        },
+        -1);
+    openScreen(PRACTICE);
+    ASSERT_TRUE(clock.advanceUntil([&] { return engravo.hasRenderedScore(); }));
+    clock.advance(1s);
+    EXPECT_THAT(takeEvents(), ElementsAre("render"));
+    EXPECT_FALSE(systems().systemContainers().empty());
+}
+
 TEST_F(NotationPane, NoTakeStartsOnAnotherStepsScore)
 {
     openAndSettle(PRACTICE);

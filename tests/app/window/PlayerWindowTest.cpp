@@ -157,7 +157,8 @@ TEST_F(PlayerWindow, ClosesCleanlyWhateverItIsDoing)
             goTo(PRACTISE_SONG);
             WindowDriver::waitUntil([&] { return engravo().hasRenderedScore(); }, "the score");
             screen().toolbar.inp_noteStyle.choose((screen().toolbar.inp_noteStyle.selectedIndex() + 1) % 3);
-            EXPECT_TRUE(engravo().isRendering());
+            // The score is read anew before it is engraved.
+            WindowDriver::waitUntil([&] { return engravo().isRendering(); }, "the render");
         },
         [&] {
             goTo(PRACTISE_MELODY);

@@ -2,6 +2,7 @@
 
 #include "app/data/log/VelmoraLogger.h"
 #include "notation/musicxml/Limits.h"
+#include "platform/core/Background.h"
 #include "platform/io/Conversions.h"
 #include "platform/io/Files.h"
 
@@ -12,24 +13,29 @@ namespace velmora {
 void Cmd_Engravo_LoadMusicXML::execute()
 {
     VelmoraLogger::log("XML Loading: " + _file, LogLevel::DEBUG);
-    after(0ms, [this] { load(); });
+    // A score of many megabytes takes longer to read and parse than a frame lasts.
+    then(
+        Background::current().run([file = _file] {
+            const QByteArray bytes = readFile(file, notation::Limits::SCORE_BYTES);
+            return XmlDocument::parse(std::string_view(bytes.constData(), bytes.size()), notation::Limits::SCORE_TAGS);
+        }),
+        [this](const XmlDocument& xml) {
+            VelmoraLogger::log("XML Loading Complete", LogLevel::DEBUG);
+            _bus.dispatch(EngravoMusicXMLEvent::LOAD_COMPLETE, {.file = _file, .xml = xml});
+        },
+        [this](const Failure& failure) { fail(failure); });
 }
 
-void Cmd_Engravo_LoadMusicXML::load()
+void Cmd_Engravo_LoadMusicXML::fail(const Failure& failure)
 {
-    try {
-        const QByteArray bytes = readFile(_file, notation::Limits::SCORE_BYTES);
-        VelmoraLogger::log("XML Loading Complete", LogLevel::DEBUG);
-        const XmlDocument xml =
-            XmlDocument::parse(std::string_view(bytes.constData(), bytes.size()), notation::Limits::SCORE_TAGS);
-        _bus.dispatch(EngravoMusicXMLEvent::LOAD_COMPLETE, {.file = _file, .xml = xml});
-        return;
-    } catch (const FileError& error) {
+    if (const auto error = failure.as<FileError>()) {
         const QFileInfo file(_file);
         const QString kind = file.exists() && !file.isReadable() ? "Security" : "IO";
-        VelmoraLogger::log("XML Loading " + kind + " Error: " + toQString(error.what()), LogLevel::ERROR);
-    } catch (const XmlError& error) {
-        VelmoraLogger::log("XML Loading Parse Error: " + _file + ": " + toQString(error.what()), LogLevel::ERROR);
+        VelmoraLogger::log("XML Loading " + kind + " Error: " + toQString(error->what()), LogLevel::ERROR);
+    } else if (const auto error = failure.as<XmlError>()) {
+        VelmoraLogger::log("XML Loading Parse Error: " + _file + ": " + toQString(error->what()), LogLevel::ERROR);
+    } else {
+        failure.rethrow();
     }
     // Else the pane would go on showing the score of the step before.
     _bus.dispatch(EngravoMusicXMLEvent::LOAD_FAILED, {.file = _file});

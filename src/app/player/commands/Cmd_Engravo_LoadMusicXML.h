@@ -6,7 +6,7 @@
 
 namespace velmora {
 
-/// Reads a MusicXML file once the request has returned, and sends its document, or word that it has none.
+/// Reads and parses a MusicXML file off the UI thread, and sends its document, or word that it has none.
 class Cmd_Engravo_LoadMusicXML final : public AsyncCommand {
 public:
     Cmd_Engravo_LoadMusicXML(const EngravoMusicXMLEvent& event, EventBus& bus) : _file(event.file), _bus(bus) {}
@@ -14,7 +14,7 @@ public:
     void execute() override;
 
 private:
-    void load();
+    void fail(const Failure& failure);
 
     QString _file;
     EventBus& _bus;

@@ -1,5 +1,7 @@
 #include "app/player_screens/notation/NotationSystem.h"
 
+#include <ranges>
+
 namespace velmora {
 namespace {
 
@@ -20,6 +22,9 @@ void NotationSystem::addSystems(const std::vector<std::shared_ptr<notation::Syst
     removeSystems();
     if (views.empty())
         return;
+    // The render leaves them in its score view, whose children are cheapest to take from the end.
+    for (const auto& view : views | std::views::reverse)
+        view->removeFromParent();
     unsigned nextY = TOP;
     for (const auto& view : views) {
         const Holder& holder = _systemContainers.emplace_back(std::make_shared<TabletSystemContainer>(view));

@@ -8,6 +8,7 @@
 #include "app/player/systems/NotationSelectionChangeEvent.h"
 #include "notation/musicxml/MusicXMLParser.h"
 #include "notation/render/PageFit.h"
+#include "platform/core/Background.h"
 #include "platform/io/Conversions.h"
 
 #include <numeric>
@@ -108,11 +109,32 @@ void NotationSystemMediator::render()
     if (!_currentXML)
         return;
     _renderIsDue = _engravo.isRendering();
-    _awaitedScore = _renderIsDue ? nullptr : readScore();
-    if (_awaitedScore)
-        _bus.dispatch(EngravoRenderEvent::RENDER, {.score = _awaitedScore});
-    else if (!_renderIsDue)
-        showUnreadable();
+    _awaitedScore = nullptr;
+    const std::uint64_t read = ++_reads;
+    if (_renderIsDue)
+        return;
+    // A long score takes many frames to read; a later document or redraw overtakes this read.
+    _scope.then(
+        Background::current().run(
+            [xml = *_currentXML, settings = readingSettings()] { return readScore(xml, settings); }),
+        [this, read](const std::shared_ptr<ScoreModel>& score) {
+            if (read != _reads)
+                return;
+            for (const std::string& warning : score->warnings)
+                VelmoraLogger::log("Reading the score: " + toQString(warning), LogLevel::WARN);
+            if (_engravo.isRendering()) {
+                _renderIsDue = true;
+                return;
+            }
+            _awaitedScore = score;
+            _bus.dispatch(EngravoRenderEvent::RENDER, {.score = score});
+        },
+        [this, read](const Failure& failure) {
+            if (read != _reads)
+                return;
+            VelmoraLogger::log("The score could not be read: " + toQString(failure.message()), LogLevel::ERROR);
+            showUnreadable();
+        });
 }
 
 void NotationSystemMediator::showUnreadable()
@@ -120,27 +142,27 @@ void NotationSystemMediator::showUnreadable()
     _announcement.end();
     _view.removeSystems();
     _currentXML.reset();
+    ++_reads;
     _view.lbl_unreadable.setVisible(true);
 }
 
-std::shared_ptr<ScoreModel> NotationSystemMediator::readScore() const
+NotationSystemMediator::ReadingSettings NotationSystemMediator::readingSettings() const
 {
-    try {
-        const MusicXMLParser reader{.fingeringsAsNoteNames = _engravo.renderFingeringAsNote,
-                                    .hideNotesNames = _engravo.hideNoteNames};
-        const auto score = reader.parse(*_currentXML);
-        for (const std::string& warning : score->warnings)
-            VelmoraLogger::log("Reading the score: " + toQString(warning), LogLevel::WARN);
-        score->noDescriptionProvided = !_model.currentSegment() || _model.currentSegment()->description.isEmpty();
-        score->fingeringsAsNoteNames = _engravo.renderFingeringAsNote;
-        score->hideNoteNames = _engravo.hideNoteNames;
-        fitToWidth(*score, SYSTEM_WIDTH);
-        return score;
-    } catch (...) {
-        const QString reason = toQString(messageOf(std::current_exception()));
-        VelmoraLogger::log("The score could not be read: " + reason, LogLevel::ERROR);
-        return nullptr;
-    }
+    return {.fingeringsAsNoteNames = _engravo.renderFingeringAsNote,
+            .hideNoteNames = _engravo.hideNoteNames,
+            .noDescriptionProvided = !_model.currentSegment() || _model.currentSegment()->description.isEmpty()};
+}
+
+std::shared_ptr<ScoreModel> NotationSystemMediator::readScore(const XmlDocument& xml, ReadingSettings settings)
+{
+    const MusicXMLParser reader{.fingeringsAsNoteNames = settings.fingeringsAsNoteNames,
+                                .hideNotesNames = settings.hideNoteNames};
+    const auto score = reader.parse(xml);
+    score->noDescriptionProvided = settings.noDescriptionProvided;
+    score->fingeringsAsNoteNames = settings.fingeringsAsNoteNames;
+    score->hideNoteNames = settings.hideNoteNames;
+    fitToWidth(*score, SYSTEM_WIDTH);
+    return score;
 }
 
 void NotationSystemMediator::onRenderComplete()

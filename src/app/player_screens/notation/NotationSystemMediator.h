@@ -29,6 +29,13 @@ private:
     /// How far the score last requested has come.
     enum class Progress { LOADING, RENDERING, SHOWN };
 
+    /// What a score is read with, taken on the UI thread for a read that runs off it.
+    struct ReadingSettings {
+        bool fingeringsAsNoteNames = false;
+        bool hideNoteNames = false;
+        bool noDescriptionProvided = true;
+    };
+
     struct Drag {
         double previousY = 0;
         /// Newest first.
@@ -44,7 +51,9 @@ private:
     void chooseScore();
     void onLoaded(const EngravoMusicXMLEvent& event);
     void render();
-    std::shared_ptr<notation::ScoreModel> readScore() const;
+    ReadingSettings readingSettings() const;
+    /// Runs off the UI thread.
+    static std::shared_ptr<notation::ScoreModel> readScore(const XmlDocument& xml, ReadingSettings settings);
     /// Takes the last score away, so that nobody takes it for this one.
     void showUnreadable();
     void onRenderComplete();
@@ -67,6 +76,8 @@ private:
     std::shared_ptr<notation::ScoreModel> _awaitedScore;
     /// The engine was busy when the document should have been rendered.
     bool _renderIsDue = false;
+    /// Counts the reads begun, so that only the outcome of the latest is used.
+    std::uint64_t _reads = 0;
     std::optional<Drag> _drag;
     Connection _announcement;
 };
