@@ -497,7 +497,7 @@ int judgeFromCommandLine(const QString& scoreFile, const QString& performanceFil
         if (!storage.isValid())
             throw std::runtime_error("Cannot make a folder for the take: " + storage.errorString().toStdString());
         ApplicationUtil::setStorageDirectory(storage.path());
-        const TakeFigures figures = Judge(fileContents(scoreFile).toStdString(), options).perform(events);
+        const TakeFigures figures = Judge(scoreContents(scoreFile).toStdString(), options).perform(events);
         std::cout << figures.toJson() << '\n';
         return 0;
     } catch (const std::exception& error) {

@@ -1,11 +1,11 @@
 #include "engrave/Sheet.h"
 
+#include "notation/musicxml/Limits.h"
 #include "notation/musicxml/MusicXMLParser.h"
 #include "notation/render/PageFit.h"
 #include "platform/display/Geometry.h"
 #include "platform/display/Snapshot.h"
-
-#include <QFile>
+#include "platform/io/Files.h"
 
 #include <stdexcept>
 
@@ -65,12 +65,18 @@ std::vector<const NoteModel*> pitchedNotes(const ScoreModel& score)
     return notes;
 }
 
-QByteArray fileContents(const QString& path)
+QByteArray fileContents(const QString& path, qint64 maxBytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("Cannot read " + path.toStdString() + ": " + file.errorString().toStdString());
-    return file.readAll();
+    try {
+        return readFile(path, maxBytes);
+    } catch (const FileError& error) {
+        throw std::runtime_error("Cannot read " + std::string(error.what()));
+    }
+}
+
+QByteArray scoreContents(const QString& path)
+{
+    return fileContents(path, Limits::SCORE_BYTES);
 }
 
 } // namespace velmora::notation

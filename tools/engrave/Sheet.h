@@ -5,6 +5,8 @@
 
 #include <QImage>
 
+#include <limits>
+
 namespace velmora::notation {
 
 /// Engraves scores as the lesson player shows them, but at once and without a window. It brings its own clock.
@@ -33,7 +35,10 @@ private:
 /// The pitched notes of a score, printed or not, in reading order.
 std::vector<const NoteModel*> pitchedNotes(const ScoreModel& score);
 
-/// The whole of a file that the tool was given. Throws, naming the file and why it cannot be read.
-QByteArray fileContents(const QString& path);
+/// The whole of a file that the tool was given. Throws, naming the file and why it cannot be read, also before reading
+/// a file of more than `maxBytes`.
+QByteArray fileContents(const QString& path, qint64 maxBytes = std::numeric_limits<qint64>::max());
+/// A score file, refused unread when it is larger than the reader takes.
+QByteArray scoreContents(const QString& path);
 
 } // namespace velmora::notation

@@ -91,7 +91,7 @@ int main(int argc, char** argv)
     try {
         Sheet sheet;
         sheet.engine().locator().setRecordsSymbols(arguments.isSet(marks));
-        const QJsonObject report = engrave(sheet, fileContents(arguments.positionalArguments().front()).toStdString(),
+        const QJsonObject report = engrave(sheet, scoreContents(arguments.positionalArguments().front()).toStdString(),
                                            arguments.value(repeat).toInt());
         if (arguments.isSet(png) && !sheet.picture(PICTURE_SCALE).save(arguments.value(png), "PNG"))
             throw std::runtime_error("Cannot write the picture " + arguments.value(png).toStdString());

@@ -1,9 +1,12 @@
 #include "engrave/Performance.h"
 
 #include "app/data/TemporaryStorage.h"
+#include "engrave/Sheet.h"
 #include "notation/musicxml/RealScores.h"
 #include "notation/musicxml/ScoreText.h"
 #include "support/TestFiles.h"
+
+#include <QFile>
 
 #include <gmock/gmock.h>
 #include <pugixml.hpp>
@@ -343,6 +346,14 @@ TEST_F(PerformanceTest, TheCommandLinePlaysWhatItCanAndRefusesTheRest)
     EXPECT_EQ(judgeFromCommandLine(score, performance, "10", ""), 2);
     EXPECT_EQ(judgeFromCommandLine(score, performance, "", "both"), 2);
     EXPECT_EQ(judgeFromCommandLine(file("bad.musicxml", "<score-partwise>"), performance, "", ""), 1);
+
+    // A gigabyte that claims to be a score is refused by its size, unread.
+    QFile huge(storage.path("huge.musicxml"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(1) << 30));
+    huge.close();
+    EXPECT_EQ(judgeFromCommandLine(huge.fileName(), performance, "", ""), 1);
+    EXPECT_THAT([&] { notation::scoreContents(huge.fileName()); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("larger than")));
 }
 
 } // namespace
