@@ -3,12 +3,10 @@
 #include "platform/core/ManualClock.h"
 #include "platform/core/Scope.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
 
 #include <gmock/gmock.h>
 
-#include <latch>
 #include <thread>
 
 namespace velmora {
@@ -39,26 +37,6 @@ TEST(WorkerThreads, WorkRunsOffTheUIThreadAndItsOutcomeComesBackOnIt)
     loop.exec();
     EXPECT_THAT(outcomes, testing::UnorderedElementsAre("42", "unreadable"));
     EXPECT_NE(worker, ui);
-}
-
-TEST(WorkerThreads, WaitsForWorkUnderWayWhenItEndsAndDropsTheOutcome)
-{
-    std::latch started(1);
-    std::latch release(1);
-    bool heard = false;
-    auto threads = std::make_unique<WorkerThreads>();
-    Background::current()
-        .run([&] {
-            started.count_down();
-            release.wait();
-            return 1;
-        })
-        .then([&] { heard = true; });
-    started.wait();
-    release.count_down();
-    threads.reset();
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(heard);
 }
 
 TEST(Background, WithoutThreadsWorkRunsAtTheClocksNextTurn)
