@@ -62,6 +62,13 @@ protected:
     virtual void start(std::function<void()> work, std::function<void()> done) = 0;
 };
 
+/// `Background::current().run(work)`, for short.
+template <typename Work>
+auto inBackground(Work work)
+{
+    return Background::current().run(std::move(work));
+}
+
 /// The work runs on the UI thread at the clock's next turn. In charge while nothing else is.
 class LaterOnThisThread final : public Background {
 private:

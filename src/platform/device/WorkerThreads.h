@@ -4,8 +4,8 @@
 
 namespace velmora {
 
-/// Puts `Background` work on the threads of `inBackground`, whose outcomes come back in the window thread's event
-/// loop.
+/// Puts `Background` work on a few threads kept for long work, whose outcomes come back in the window thread's event
+/// loop. Start it from the window thread.
 class WorkerThreads final : public Background {
 private:
     void start(std::function<void()> work, std::function<void()> done) override;

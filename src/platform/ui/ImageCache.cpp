@@ -1,6 +1,6 @@
 #include "platform/ui/ImageCache.h"
 
-#include "platform/device/Background.h"
+#include "platform/core/Background.h"
 
 #include <QBuffer>
 #include <QImageReader>

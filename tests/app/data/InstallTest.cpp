@@ -4,6 +4,7 @@
 #include "app/data/packages/VMAFactory.h"
 #include "app/data/records/installs/LessonInstallAggregate.h"
 #include "platform/core/ManualClock.h"
+#include "platform/device/WorkerThreads.h"
 #include "platform/io/Crypto.h"
 #include "platform/io/Zlib.h"
 #include "platform/net/ScriptedServer.h"
@@ -80,6 +81,8 @@ struct InstallTest : testing::Test {
 
     TemporaryStorage storage;
     ManualClock clock;
+    // Packages and digests are read off the window thread, as in the application.
+    const WorkerThreads threads;
     ScriptedServer server;
     DataContext app{server.url()};
     IDownloadManager& downloads = app.get<IDownloadManager>();

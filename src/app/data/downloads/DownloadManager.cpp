@@ -5,7 +5,7 @@
 #include "app/data/packages/VMAFileManager.h"
 #include "app/data/records/installs/LessonInstallAggregate.h"
 #include "app/data/stores/VMALessonInstallDAO.h"
-#include "platform/device/Background.h"
+#include "platform/core/Background.h"
 #include "platform/io/Crypto.h"
 
 namespace velmora {

@@ -5,7 +5,7 @@
 #include "app/data/service/ILessonService.h"
 #include "app/data/settings/LocalSettingService.h"
 #include "app/data/stores/VMALessonInstallDAO.h"
-#include "platform/device/Background.h"
+#include "platform/core/Background.h"
 #include "platform/io/Conversions.h"
 #include "platform/io/Files.h"
 

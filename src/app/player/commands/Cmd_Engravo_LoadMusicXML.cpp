@@ -15,7 +15,7 @@ void Cmd_Engravo_LoadMusicXML::execute()
     VelmoraLogger::log("XML Loading: " + _file, LogLevel::DEBUG);
     // A score of many megabytes takes longer to read and parse than a frame lasts.
     then(
-        Background::current().run([file = _file] {
+        inBackground([file = _file] {
             const QByteArray bytes = readFile(file, notation::Limits::SCORE_BYTES);
             return XmlDocument::parse(std::string_view(bytes.constData(), bytes.size()), notation::Limits::SCORE_TAGS);
         }),

@@ -115,8 +115,7 @@ void NotationSystemMediator::render()
         return;
     // A long score takes many frames to read; a later document or redraw overtakes this read.
     _scope.then(
-        Background::current().run(
-            [xml = *_currentXML, settings = readingSettings()] { return readScore(xml, settings); }),
+        inBackground([xml = *_currentXML, settings = readingSettings()] { return readScore(xml, settings); }),
         [this, read](const std::shared_ptr<ScoreModel>& score) {
             if (read != _reads)
                 return;

@@ -4,7 +4,7 @@
 #include "app/data/service/JSONSerializer.h"
 #include "app/data/service/readers/ServiceErrorFactory.h"
 #include "app/data/util/ApplicationUtil.h"
-#include "platform/device/Background.h"
+#include "platform/core/Background.h"
 #include "platform/io/Conversions.h"
 
 namespace velmora {
