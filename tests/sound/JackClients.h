@@ -3,6 +3,7 @@
 #include <jack/jack.h>
 #include <jack/midiport.h>
 #include <readerwriterqueue/readerwriterqueue.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 // Clients of the running `JackServer` that play and hear the engine in the server's own frames.
@@ -21,8 +23,8 @@ namespace velmora {
 /// A client of the running JACK server, made to measure in its frames.
 class JackClient {
 public:
-    explicit JackClient(const char* name)
-        : _client(jack_client_open(name, JackNoStartServer, nullptr), jack_client_close)
+    explicit JackClient(const std::string& name)
+        : _client(jack_client_open(name.c_str(), JackNoStartServer, nullptr), jack_client_close)
     {
         if (!_client)
             throw std::runtime_error("No JACK server");
@@ -131,9 +133,16 @@ private:
 };
 
 /// Listens to the left channel of the engine's output, and tells the frame on which a sound starts.
+///
+/// It asks the server for the engine's port through its own client. A sound library that lists devices opens clients
+/// of fixed names to do so, and a client's socket is named after the client alone: one that opens at the same moment
+/// on another run's server takes the socket, the client fails, and the list leaves out the engine. For the same
+/// reason its own name bears the process's number.
 class FrameProbe {
 public:
-    FrameProbe() : _port(jack_port_register(_jack.get(), "in", JACK_DEFAULT_AUDIO_TYPE, JackPortIsInput, 0))
+    FrameProbe()
+        : _port(jack_port_register(_jack.get(), "in", JACK_DEFAULT_AUDIO_TYPE, JackPortIsInput, 0)),
+          _rate(jack_get_sample_rate(_jack.get()))
     {
         _jack.start(process, this);
         const std::unique_ptr<const char*, decltype(&jack_free)> outputs(
@@ -147,7 +156,16 @@ public:
     FrameProbe& operator=(const FrameProbe&) = delete;
 
     std::int64_t now() const { return _jack.now(); }
+    /// The peak of the latest cycle.
     float level() const { return _level; }
+    /// How much sound has passed.
+    double seconds() const { return static_cast<double>(_heard) / _rate; }
+
+    /// A condition that holds once this much more sound has passed.
+    auto after(double seconds) const
+    {
+        return [this, end = this->seconds() + seconds] { return this->seconds() >= end; };
+    }
 
     /// The next frame louder than `threshold`, once it has come.
     void listen(float threshold)
@@ -174,12 +192,15 @@ private:
                 probe._onset = cycleStart + i;
         }
         probe._level = peak;
+        probe._heard += frames;
         return 0;
     }
 
-    JackClient _jack{"Probe"};
+    JackClient _jack{"Probe " + std::to_string(getpid())};
     jack_port_t* const _port;
+    const double _rate;
     std::atomic<float> _level = 0;
+    std::atomic<std::int64_t> _heard = 0;
     std::atomic<float> _threshold = std::numeric_limits<float>::infinity();
     std::atomic<std::int64_t> _onset = -1;
 };

@@ -9,7 +9,9 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -113,6 +115,10 @@ private:
 
     void spawn()
     {
+        // A file rather than a pipe: a server that complains of every late cycle must never wait for a reader.
+        _errors.reset(std::tmpfile());
+        if (!_errors)
+            throw std::runtime_error("No file for the errors of jackd");
         _process = fork();
         if (_process != 0)
             return;
@@ -120,7 +126,7 @@ private:
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         const int nowhere = open("/dev/null", O_WRONLY);
         dup2(nowhere, STDOUT_FILENO);
-        dup2(nowhere, STDERR_FILENO);
+        dup2(fileno(_errors.get()), STDERR_FILENO);
         // In synchronous mode the server waits for a late client, so a busy machine loses no message.
         execlp("jackd", "jackd", "--no-realtime", "--sync", "--timeout", "2000", "--name", _name.text.c_str(), "-d",
                "dummy", "-r", _rate.c_str(), "-p", _blockFrames.c_str(), nullptr);
@@ -139,15 +145,31 @@ private:
                 return;
             }
             if (waitpid(_process, nullptr, WNOHANG) != 0)
-                throw std::runtime_error("jackd did not start");
+                throw std::runtime_error("jackd did not start: " + errors());
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
+    }
+
+    /// What the server wrote on its way out, on one line.
+    std::string errors() const
+    {
+        std::string text;
+        std::rewind(_errors.get());
+        for (int c; (c = std::fgetc(_errors.get())) != EOF;)
+            if (c != '\n')
+                text += static_cast<char>(c);
+            else if (!text.empty() && !text.ends_with("; "))
+                text += "; ";
+        while (text.ends_with(' ') || text.ends_with(';'))
+            text.pop_back();
+        return text.empty() ? "it said nothing" : text;
     }
 
     const Name _name = takeName();
     const std::string _rate;
     const std::string _blockFrames;
     pid_t _process = 0;
+    std::unique_ptr<std::FILE, decltype(&std::fclose)> _errors{nullptr, std::fclose};
 };
 
 } // namespace velmora

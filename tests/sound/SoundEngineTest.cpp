@@ -5,7 +5,6 @@
 #include "platform/device/NativeBridge.h"
 #include "sound/JackClients.h"
 #include "sound/JackServer.h"
-#include "sound/OutputProbe.h"
 #include "sound/VirtualKeyboard.h"
 #include "sound/devices/MidiPorts.h"
 #include "sound/devices/SoundServer.h"
@@ -122,7 +121,7 @@ TEST(SoundEngine, ReportsAndSoundsAKeyboardUntilItIsUnplugged)
     const JackServer server;
     Engine engine;
     ASSERT_TRUE(engine.loadsPiano());
-    const OutputProbe output;
+    const FrameProbe output;
     EXPECT_EQ(engine.text("getMidiInDeviceCount"), "0");
     std::optional<VirtualKeyboard> keyboard(std::in_place);
     ASSERT_TRUE(eventually([&] { return engine.text("getMidiInDeviceCount") == "1"; }));
@@ -158,7 +157,7 @@ TEST(SoundEngine, LeavesNoKeyStuckAfterABurst)
     Engine engine;
     ASSERT_TRUE(engine.loadsPiano());
     engine.selectFirstInput();
-    const OutputProbe output;
+    const FrameProbe output;
     ASSERT_TRUE(eventually(output.after(0.05)));
 
     // Low strings, which would ring for half a minute if one stuck.

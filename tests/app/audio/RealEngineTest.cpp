@@ -4,8 +4,8 @@
 #include "app/data/events/DeviceEvents.h"
 #include "app/data/events/PerformanceEvents.h"
 #include "platform/framework/Injector.h"
+#include "sound/JackClients.h"
 #include "sound/JackServer.h"
-#include "sound/OutputProbe.h"
 #include "sound/Signals.h"
 #include "sound/SoundEngine.h"
 #include "sound/VirtualKeyboard.h"
@@ -54,7 +54,7 @@ TEST_F(RealEngineTest, AKeyboardPluggedInLaterIsReportedHeardAndRecorded)
              [&](const Event& event) { events.emplace_back(event.type); });
     const auto eventsReach = [&](std::size_t count) { return eventually([&] { return events.size() >= count; }); };
     IVelmoraJUCE& midi = injector.get<IVelmoraJUCE>();
-    const OutputProbe output;
+    const FrameProbe output;
 
     // The count-in outlasts the first poll, which announces nothing.
     injector.get<CountInManager>().start({4, 4}, 80, true);
