@@ -4,6 +4,9 @@
 
 #include <jack/jack.h>
 
+#include <mutex>
+#include <vector>
+
 namespace velmora::sound {
 namespace {
 
@@ -48,15 +51,26 @@ AudioStream::AudioStream(Setup setup, Render render, Log log)
 /// then plays silence.
 class AudioStream::Device {
 public:
-    Device(RtAudio::Api api, unsigned channels) : _channels(channels), system(api) { system.showWarnings(false); }
+    Device(RtAudio::Api api, unsigned channels)
+        : _channels(channels), _system(std::make_unique<RtAudio>(api)), system(*_system)
+    {
+        system.showWarnings(false);
+    }
 
     static int serve(void* output, void*, unsigned frames, double, RtAudioStreamStatus, void* self);
 
     ~Device()
     {
         // Once the server has gone, the next client that the process opens makes JACK free this one.
-        if (_hasLostServer)
-            static_cast<void>(_server.release());
+        if (!_hasLostServer)
+            return;
+        static_cast<void>(_server.release());
+        // The sound library closes a stream that the server has shut down on a thread of its own, and closing it
+        // here as well would close its client twice, so it is kept, and reachable, for the rest of the process.
+        static std::mutex keptMutex;
+        static auto* const kept = new std::vector<std::unique_ptr<RtAudio>>();
+        const std::scoped_lock lock(keptMutex);
+        kept->push_back(std::move(_system));
     }
 
     /// Follows the count of the JACK server that plays the device. That count is the server's, so a client that
@@ -96,9 +110,11 @@ private:
     std::unique_ptr<jack_client_t, decltype(&jack_client_close)> _server{nullptr, jack_client_close};
     std::uint32_t _serverRate = 0;
 
-public:
     /// Last, so that it has closed before the rest goes.
-    RtAudio system;
+    std::unique_ptr<RtAudio> _system;
+
+public:
+    RtAudio& system;
 };
 
 int AudioStream::Device::serve(void* output, void*, unsigned frames, double, RtAudioStreamStatus, void* self)
