@@ -15,8 +15,9 @@ void InteractionPlugin::onScoreRendered()
     for (const SystemModel* system : score()->systems)
         if (const auto view = locator().getViewBySystem(*system))
             for (const auto& [heard, sent] : TRANSLATIONS)
-                _systemListeners.push_back(view->listen(
-                    heard, [this, type = sent](const PointerEvent& event) { dispatchNoteEvent(type, event.target); }));
+                _systemListeners.on(*view, heard, [this, type = sent](const PointerEvent& event) {
+                    dispatchNoteEvent(type, event.target);
+                });
 }
 
 void InteractionPlugin::dispatchNoteEvent(NoteEvent::Type type, DisplayNode* target)

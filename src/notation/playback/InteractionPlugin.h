@@ -15,9 +15,7 @@ private:
     void dispatchNoteEvent(NoteEvent::Type type, DisplayNode* target);
     void watchForMouseUpOutside(const std::shared_ptr<NoteView>& noteView);
 
-    /// One for each system and kind of press. A plain list, since a scope prunes itself at every addition and a
-    /// score can have tens of thousands of systems.
-    std::vector<Connection> _systemListeners;
+    Scope _systemListeners;
     /// Lasts from a press on a note until its end, even if the score is rendered anew in between.
     Scope _pressWatch;
 };

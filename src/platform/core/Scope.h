@@ -4,6 +4,7 @@
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/Promise.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace velmora {
@@ -56,14 +57,24 @@ public:
 
     void keep(Connection connection)
     {
-        std::erase_if(_connections, [](const Connection& kept) { return !kept.isActive(); });
+        // Ended ones are let go once the list has doubled since they were last, so that a scope of tens of thousands
+        // of listeners takes each in constant time.
+        if (_connections.size() >= std::max<std::size_t>(2 * _keptAtPruning, 1)) {
+            std::erase_if(_connections, [](const Connection& kept) { return !kept.isActive(); });
+            _keptAtPruning = _connections.size();
+        }
         _connections.push_back(std::move(connection));
     }
 
-    void clear() { std::exchange(_connections, {}); }
+    void clear()
+    {
+        std::exchange(_connections, {});
+        _keptAtPruning = 0;
+    }
 
 private:
     std::vector<Connection> _connections;
+    std::size_t _keptAtPruning = 0;
 };
 
 } // namespace velmora
