@@ -1,5 +1,6 @@
 #include "notation/render/state/SystemState.h"
 
+#include "notation/render/engravers/notes/StemEngraverHelper.h"
 #include "notation/render/engravers/text/LyricSpacing.h"
 #include "notation/render/glyphs/IGlyphLib.h"
 
@@ -12,9 +13,6 @@ namespace {
 
 /// In staff spaces: what lyrics keep clear of the staves on either side of them, together.
 constexpr double LYRICS_CLEARANCE = 1;
-
-/// In staff spaces: how far a stem reaches from its farthest note, as the stem pass draws it unbeamed.
-constexpr double STEM_REACH = 3.5;
 
 /// The lines of lyrics that a system sets on either side of a staff, and how far, in staff spaces, the notes and stems
 /// of the measures that set them reach into the gap below the staff, from either side of it.
@@ -41,8 +39,10 @@ void addReachOf(const ChordModel& chord, Reach& reach)
     if (!lines)
         return;
     auto [lowest, highest] = *lines;
+    // As the stem pass draws a stem unbeamed.
+    constexpr double STEM = StemEngraverHelper::NATURAL_STEM_LENGTH;
     if (chord.stem || chord.beamGroup)
-        (chord.stemDirection == DirectionType::UP ? highest += STEM_REACH : lowest -= STEM_REACH);
+        (chord.stemDirection == DirectionType::UP ? highest += STEM : lowest -= STEM);
     reach.above = std::max(reach.above, highest - chord.staff->numLines);
     reach.below = std::max(reach.below, 1 - lowest);
 }

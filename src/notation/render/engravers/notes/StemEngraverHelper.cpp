@@ -4,8 +4,6 @@ namespace velmora::notation {
 
 namespace {
 
-/// In staff spaces, from the note closest to the flags.
-constexpr double NATURAL_STEM_LENGTH = 3.5;
 constexpr int MID_STAFF_LEGER_COUNT = 2;
 
 } // namespace

@@ -7,6 +7,9 @@ namespace velmora::notation {
 /// What plain and beamed stems have in common.
 class StemEngraverHelper : public EngraverBase {
 public:
+    /// In staff spaces, from the note closest to the flags.
+    static constexpr double NATURAL_STEM_LENGTH = 3.5;
+
     explicit StemEngraverHelper(const EngraverBase& pass) : EngraverBase(pass) {}
 
     /// A stem from far outside the staff runs on to its middle line.
