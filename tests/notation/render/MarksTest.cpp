@@ -121,6 +121,43 @@ TEST(Wedges, StayPartlyOpenAtALineBreak)
     EXPECT_EQ(sheet.linesAfterFrame(0)[0].p1(), QPointF(std::ceil(sheet.anchor(0)), 40 + 7.5 + 5));
 }
 
+TEST(Wedges, PassClearOfTheStemsThatReachTowardThem)
+{
+    // Above a high note and below a low one of a single staff, and under a note of a piano's upper staff, whose
+    // stem reaches down into the gap.
+    const struct {
+        std::string pitch;
+        std::string stem;
+        std::string placement;
+        std::string attributes;
+    } cases[] = {
+        {"A5", UP, "above", TREBLE},
+        {"C4", DOWN, "below", TREBLE},
+        {"A4", DOWN, "below", GRAND_STAFF},
+    };
+    for (const auto& [pitch, stem, placement, attributes] : cases) {
+        SCOPED_TRACE(pitch + " " + placement + (attributes == TREBLE ? "" : " on a piano"));
+        Engraved sheet(direction("<wedge type='crescendo'/>", placement) + note(pitch, "half", stem) + note("C5") +
+                           direction("<wedge type='stop'/>", placement) + note("C5"),
+                       attributes);
+        const std::vector<QLineF> lines = sheet.linesAfterFrame();
+        ASSERT_GE(lines.size(), 2);
+        const QRectF wedge = QRectF(lines.back().p1(), lines.back().p2())
+                                 .united(QRectF(lines.end()[-2].p1(), lines.end()[-2].p2()))
+                                 .normalized();
+        const double tip = sheet.stem(0).flagTipY;
+        if (placement == "above")
+            EXPECT_LT(wedge.bottom(), tip);
+        else
+            EXPECT_GT(wedge.top(), tip);
+        const SystemState& state = sheet.locator().getStateBySystem(sheet.system().model());
+        for (const StaffModel* staff : sheet.score().staves()) {
+            const StaffMetrics lines = state.getStaffMetrics(*staff);
+            EXPECT_FALSE(wedge.bottom() > lines.top && wedge.top() < lines.bottom) << "over staff " << staff->index;
+        }
+    }
+}
+
 /// Whether a mark's ink keeps half a staff space, 5 pixels here, off every staff of the first system.
 bool isClearOfStaves(Engraved& sheet, const QRectF& box)
 {
@@ -195,6 +232,21 @@ TEST(Dynamics, AndWordsKeepClearOfNotesOutsideTheStaff)
     EXPECT_GT(f.left(), piano.head(1).right());
 }
 
+TEST(Words, KeepClearOfATupletNumber)
+{
+    const std::string ratio = UP + "<time-modification><actual-notes>3</actual-notes></time-modification>";
+    Engraved sheet(direction(tag("words", "crescendo poco a poco")) +
+                       note("G4", "eighth", ratio + beam("begin") + notations("<tuplet type='start'/>")) +
+                       note("G4", "eighth", ratio + beam("continue")) +
+                       note("G4", "eighth", ratio + beam("end") + notations("<tuplet type='stop'/>")) +
+                       note("C5", "half", DOWN) + note("C5"),
+                   TREBLE, [](ScoreModel& score) { score.noDescriptionProvided = false; });
+    const QRectF words = sheet.nodes<TextFlow>().at(0)->boundsInParent();
+    const QRectF number = sheet.text("3")->boundsInParent();
+    ASSERT_LT(words.left(), number.right());
+    EXPECT_LT(words.bottom(), number.top());
+}
+
 TEST(Words, AboveTheFirstSystemBecomeTheDescription)
 {
     const std::string music = direction(tag("words", "second", " default-y='32'")) +
@@ -238,6 +290,8 @@ TEST(Words, StandClearOfTheStaffOrBetweenTheStavesTheyAreGiven)
         sheet.locator().getStateBySystem(*sheet.score().systems.front()).getStaffMetrics(*sheet.score().staves()[1]);
     EXPECT_GT(box("espressivo").top(), 40);
     EXPECT_LT(box("espressivo").bottom(), lower.top);
+    // With no height of its own, between the staves of one instrument it stands in the middle.
+    EXPECT_THAT(box("calando").center().y(), near((40 + lower.top) / 2, 1));
 }
 
 TEST(ChordSymbols, WithoutAHeightStandAboveTheStaffAtTheirDivision)

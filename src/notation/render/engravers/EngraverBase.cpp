@@ -50,12 +50,17 @@ void EngraverBase::record(SymbolKind kind, const MeasureSliceModel* measure, con
 void EngraverBase::recordFigures(SymbolKind kind, const MeasureSliceModel* measure, const StaffModel* staff,
                                  DisplayNode& node, std::size_t first) const
 {
-    if (!_locator.recordsSymbols())
-        return;
+    if (_locator.recordsSymbols())
+        _systemState.symbols.push_back(
+            {.kind = kind, .measure = measure, .staff = staff, .node = &node, .figure = boundsOfFigures(node, first)});
+}
+
+QRectF boundsOfFigures(DisplayNode& node, std::size_t first)
+{
     QRectF box;
     for (const Graphics::Figure& figure : std::span(node.graphics().figures()).subspan(first))
         box = unite(box, figure.bounds);
-    _systemState.symbols.push_back({.kind = kind, .measure = measure, .staff = staff, .node = &node, .figure = box});
+    return box;
 }
 
 double SystemEngraverBase::staffLinesEnd() const
@@ -124,9 +129,50 @@ void SystemEngraverBase::keepClearOfInk(DisplayNode& mark, const std::vector<QRe
     }
 }
 
-std::vector<QRectF> SystemEngraverBase::inkOf(const MeasureSliceModel& measure) const
+double SystemEngraverBase::shiftAwayFromInk(const QRectF& box, const std::vector<QRectF>& ink, bool up, double gap)
+{
+    return shiftClearOfInk(box, ink, up ? Away::UP : Away::DOWN, gap);
+}
+
+double SystemEngraverBase::clearBetweenStaves(const StaffModel& upper, const StaffModel& lower, QRectF box,
+                                              double wanted, const std::vector<QRectF>& ink, double gap) const
+{
+    const double upperBottom = _systemState.getStaffMetrics(upper).bottom;
+    const double lowerTop = _systemState.getStaffMetrics(lower).top;
+    const double middle = (upperBottom + lowerTop) / 2;
+    double top = upperBottom;
+    double bottom = lowerTop;
+    for (const QRectF& piece : ink) {
+        if (piece.right() <= box.left() || piece.left() >= box.right() || piece.bottom() <= upperBottom ||
+            piece.top() >= lowerTop)
+            continue;
+        // What reaches out of a staff belongs to it, and what floats in the gap to the nearer staff.
+        const bool ofUpper = piece.top() <= upperBottom || (piece.bottom() < lowerTop && piece.center().y() < middle);
+        if (ofUpper)
+            top = std::max(top, piece.bottom());
+        else
+            bottom = std::min(bottom, piece.top());
+    }
+    const double half = box.height() / 2;
+    if (bottom - top >= box.height() + 2 * gap)
+        return std::clamp(wanted, top + gap + half, bottom - gap - half);
+    return bottom - top >= box.height() ? (top + bottom) / 2 : wanted;
+}
+
+std::vector<QRectF> SystemEngraverBase::inkBetween(double left, double right) const
 {
     std::vector<QRectF> ink;
+    for (const MeasureSliceModel* measure : _system.measureSlices) {
+        const MeasureSliceState& place = stateOf(*measure);
+        if (place.getRight() > left && place.getLeft() < right)
+            std::ranges::move(inkOf(*measure), std::back_inserter(ink));
+    }
+    return ink;
+}
+
+std::vector<QRectF> SystemEngraverBase::inkOf(const MeasureSliceModel& measure) const
+{
+    std::vector<QRectF> ink = stateOf(measure).marks;
     for (const ChordSliceModel* slice : measure.chordSlices) {
         DisplayNode& view = *_locator.findViewByChordSlice(*slice);
         const QPointF origin = view.position();

@@ -95,8 +95,17 @@ protected:
     /// between the two cannot hold the mark, it keeps clear of its own staff.
     double shiftClearOfStaves(const QRectF& box, const StaffModel& staff, double gap) const;
     bool isClearOfStaves(const QRectF& box, double gap) const;
-    /// Boxes, in the system's coordinates, around what the chord slices and beams of the measure draw.
+    /// Boxes, in the system's coordinates, around what the chord slices, beams and tuplets of the measure draw.
     std::vector<QRectF> inkOf(const MeasureSliceModel& measure) const;
+    /// The same for every measure of the system that reaches into `left` to `right`.
+    std::vector<QRectF> inkBetween(double left, double right) const;
+    /// How far to move a mark whose ink is `box` up (negative) or down so that it keeps `gap` from the ink it touches.
+    static double shiftAwayFromInk(const QRectF& box, const std::vector<QRectF>& ink, bool up, double gap);
+    /// The y nearest `wanted` where a mark `height` tall, centred on it from `left` to `right`, keeps `gap` from what
+    /// the notes of a staff and of the next one below reach into the gap between them. Where they leave no such room,
+    /// the middle of what room there is, or `wanted` where they leave none.
+    double clearBetweenStaves(const StaffModel& upper, const StaffModel& lower, QRectF box, double wanted,
+                              const std::vector<QRectF>& ink, double gap) const;
     /// Moves a mark that touches the ink up or down, the way it stands from its staff, or else right.
     void keepClearOfInk(DisplayNode& mark, const std::vector<QRectF>& ink, bool above, double measureRight,
                         double gap) const;
@@ -150,6 +159,9 @@ std::size_t countVoicesAt(const ChordModel& chord);
 /// that voices 1 and 5 of a piano part keep apart on one staff as voices 1 and 2 do. The chord's voice is a lower one
 /// when an odd number of those voices comes before it.
 bool isLowerVoiceAt(const ChordModel& chord);
+
+/// Around the figures of the node's drawing from the `first` on, in the node's coordinates.
+QRectF boundsOfFigures(DisplayNode& node, std::size_t first);
 
 /// Puts the left edge of a symbol, whose origin is its middle, at `left`.
 void placeFromLeft(DisplayNode& symbol, double left, double y);

@@ -20,6 +20,9 @@ public:
     double leftMetaXCursor = 0;
     double rightMetaXCursor = 0;
     bool endBarlinesDrawn = false;
+    /// Boxes, in the system's coordinates, of what is drawn for the measure's notes into the system view rather than
+    /// their slices' views, as tuplet numbers and brackets, which text marks keep clear of.
+    std::vector<QRectF> marks;
 
     double getLeft(bool afterMeta = false) const { return afterMeta ? x + leftMetaXCursor : x; }
     double getRight(bool beforeMeta = false) const { return beforeMeta ? x + width - rightMetaXCursor : x + width; }

@@ -155,6 +155,7 @@ void TupletEngraver::determineNumeral(TupletAttributes& tuplet)
     numeral->setPosition(centre + QPointF(-numeral->textWidth(), numeral->height()) / 2);
     tuplet.numeralWidth = _systemView.addChild(numeral).textWidth();
     const ChordModel& first = *tuplet.chords.front();
+    stateOf(*first.chordSlice->measureSlice).marks.push_back(numeral->boundsInParent());
     record(SymbolKind::TUPLET, first.chordSlice->measureSlice, first.staff, *numeral);
 }
 
@@ -174,6 +175,7 @@ void TupletEngraver::drawBracket(const TupletAttributes& tuplet)
     }
     graphics.drawLine(line.p2(), line.p2() + hook);
     const ChordModel& first = *tuplet.chords.front();
+    stateOf(*first.chordSlice->measureSlice).marks.push_back(boundsOfFigures(_systemView, firstFigure));
     recordFigures(SymbolKind::TUPLET, first.chordSlice->measureSlice, first.staff, _systemView, firstFigure);
 }
 

@@ -9,6 +9,8 @@ constexpr double DEFAULT_SPREAD = 1.5;
 constexpr double WEDGE_BREAK_LARGE_SPREAD = 1.8;
 constexpr double WEDGE_BREAK_SMALL_SPREAD = 0.6;
 constexpr double WEDGE_OUTSIDE_SYSTEM_GAP = 0.5;
+/// What a hairpin keeps from the notes it passes.
+constexpr double WEDGE_INK_GAP = 0.5;
 
 } // namespace
 
@@ -34,7 +36,8 @@ void WedgeEngraver::renderWedge(const WedgeModel& wedge, const StaffModel& staff
         return isWideEnd ? spread : 0;
     };
     const bool grows = wedge.type == WedgeType::CRESCENDO;
-    const double y = getY(staff, wedge.placement == PlacementType::ABOVE, spread);
+    const double widest = std::max(opening(true, !start && !grows), opening(true, !end && grows));
+    const double y = getY(staff, wedge.placement == PlacementType::ABOVE, spread, {left, 0, right - left, widest});
 
     Graphics& graphics = withPen(_systemView, buttPen(_appearance.wedgeLineThickness, qtColor(wedge.color)));
     const std::size_t firstFigure = graphics.figures().size();
@@ -51,12 +54,18 @@ std::optional<double> WedgeEngraver::getX(const WedgePointModel& point) const
     return stateOf(*point.measureSlice).getXForDivision(point.divisionIndex);
 }
 
-double WedgeEngraver::getY(const StaffModel& staff, bool above, double spread) const
+double WedgeEngraver::getY(const StaffModel& staff, bool above, double spread, const QRectF& extent) const
 {
-    if (const StaffModel* neighbour = staffBeside(staff, above))
-        return _systemState.getStavesMiddleY(staff, *neighbour);
+    const std::vector<QRectF> ink = inkBetween(extent.left(), extent.right());
+    const double gap = WEDGE_INK_GAP * _space;
+    if (const StaffModel* neighbour = staffBeside(staff, above)) {
+        const double middle = _systemState.getStavesMiddleY(staff, *neighbour);
+        return above ? clearBetweenStaves(*neighbour, staff, extent, middle, ink, gap)
+                     : clearBetweenStaves(staff, *neighbour, extent, middle, ink, gap);
+    }
     const double distance = spread / 2 + WEDGE_OUTSIDE_SYSTEM_GAP * _space;
-    return above ? topLineY(staff) - distance : bottomLineY(staff) + distance;
+    const double y = above ? topLineY(staff) - distance : bottomLineY(staff) + distance;
+    return y + shiftAwayFromInk(extent.translated(0, y - extent.center().y()), ink, above, gap);
 }
 
 } // namespace velmora::notation

@@ -14,8 +14,9 @@ private:
     void renderWedge(const WedgeModel& wedge, const StaffModel& staff);
     /// None for a point in another system.
     std::optional<double> getX(const WedgePointModel& point) const;
-    /// Midway to the next staff, or just outside the outermost.
-    double getY(const StaffModel& staff, bool above, double spread) const;
+    /// Midway to the next staff, or just outside the outermost, where the notes that the hairpin passes leave room;
+    /// `extent` gives its ends and its widest opening.
+    double getY(const StaffModel& staff, bool above, double spread, const QRectF& extent) const;
 };
 
 } // namespace velmora::notation
