@@ -51,6 +51,7 @@ void WordsEngraver::drawWords(const WordsModel& words)
     const auto text =
         _glyphLib.getTextFlowByModels(markupOfText(QString::fromStdString(words.text)), *style.font, style.color);
     text->setPosition({getXPos(words), getYPos(words, *staff, *text)});
+    centreBetweenStaves(*text, words, *staff);
     standClear(*text, *staff, *words.measureSlice, _placed);
     record(SymbolKind::WORDS, words.measureSlice, staff, _systemView.addChild(text));
 }
@@ -61,6 +62,21 @@ double WordsEngraver::getXPos(const WordsModel& words) const
     // laid out here; the division keeps the words by the note they belong to.
     const double x = stateOf(*words.measureSlice).getXForDivision(words.divisionIndex) - LEFT_SHIFT;
     return std::ceil(x + givenOr(words.position.relativeX, 0));
+}
+
+void WordsEngraver::centreBetweenStaves(TextFlow& text, const WordsModel& words, const StaffModel& staff) const
+{
+    const bool above = words.placement != PlacementType::BELOW;
+    const StaffModel* neighbour = staffBeside(staff, above);
+    if (!std::isnan(words.position.defaultY) || !neighbour || neighbour->part != staff.part)
+        return;
+    const QRectF box = text.boundsInParent();
+    const std::vector<QRectF> ink = inkOf(*words.measureSlice);
+    const double middle = _systemState.getStavesMiddleY(staff, *neighbour);
+    const double clearance = TEXT_STAFF_CLEARANCE * _space;
+    const double y = above ? clearBetweenStaves(*neighbour, staff, box, middle, ink, clearance)
+                           : clearBetweenStaves(staff, *neighbour, box, middle, ink, clearance);
+    text.setY(text.y() + y - box.center().y());
 }
 
 double WordsEngraver::getYPos(const WordsModel& words, const StaffModel& staff, const TextFlow& text) const
