@@ -355,6 +355,19 @@ TEST(Lyrics, BetweenStavesKeepClearOfTheNotesBelowThem)
     EXPECT_TRUE(isClearOfStaves(sheet, box));
 }
 
+TEST(Lyrics, AtTheScoresOwnHeightKeepClearOfStemsOnOneBaseline)
+{
+    // The score sets the verse just under the staff, where the stem of a note on the middle line ends.
+    const auto syllable = [](const std::string& text) {
+        return tag("lyric", tag("syllabic", "single") + tag("text", text), "default-y='-80'");
+    };
+    Engraved sheet(note("B4", "quarter", DOWN + syllable("Lin")) + note("G4", "quarter", UP + syllable("den")) +
+                   note("C5", "half"));
+    const TextLine& first = *sheet.text("Lin");
+    EXPECT_GT(first.y() - first.ascent(), sheet.stem(0).flagTipY);
+    EXPECT_EQ(sheet.text("den")->y(), first.y());
+}
+
 TEST(Lyrics, OfQuickNotesKeepApartAndBesideTheirNotes)
 {
     const std::vector<QString> words{"Wanderschaft", "Sonnenschein", "Morgenrot", "Abendlied"};

@@ -4,6 +4,7 @@
 #include "notation/render/layout/LyricRoom.h"
 #include "platform/display/Geometry.h"
 
+#include <unordered_map>
 #include <utility>
 
 namespace velmora::notation {
@@ -41,6 +42,7 @@ void LyricEngraver::render()
             for (const ChordModel* chord : slice->chords)
                 for (const bool above : {true, false})
                     renderVerticalLyricGroup(*chord, above);
+    keepGivenLinesClearOfNotes();
     for (const LyricModel* lyric : _system.lyricExtensions)
         drawExtensionLine(*lyric);
     for (const LyricWordModel* word : _words)
@@ -69,6 +71,8 @@ void LyricEngraver::renderVerticalLyricGroup(const ChordModel& chord, bool above
     // do not fit between the staves here as given, they are stacked as if it gave none, which the staves make room for.
     if (!placeVerses(verses, lineHeight, true))
         placeVerses(verses, lineHeight, false);
+    else
+        rememberGiven(verses);
     for (std::size_t verse = 0; verse < verses.size(); ++verse)
         keepClearOfSyllableBefore(*verses[verse], verse);
 }
@@ -112,6 +116,46 @@ bool LyricEngraver::placeVerses(const std::vector<const LyricModel*>& verses, do
     for (const LyricModel* lyric : verses)
         lyric->textLine->setY(lyric->textLine->y() + shift);
     return isClearOfStaves(group.translated(0, shift), clearance);
+}
+
+void LyricEngraver::rememberGiven(const std::vector<const LyricModel*>& verses)
+{
+    for (const LyricModel* lyric : verses) {
+        if (std::isnan(lyric->position.defaultY) && std::isnan(lyric->position.relativeY))
+            continue;
+        const bool above = lyric->placement == PlacementType::ABOVE;
+        const StaffModel* staff = lyric->chord->staff;
+        auto line = std::ranges::find_if(
+            _givenLines, [&](const GivenLine& line) { return line.staff == staff && line.above == above; });
+        if (line == _givenLines.end())
+            line = _givenLines.insert(line, {staff, above, {}});
+        line->syllables.push_back(lyric);
+    }
+}
+
+void LyricEngraver::keepGivenLinesClearOfNotes()
+{
+    const double gap = TEXT_STAFF_CLEARANCE * _space;
+    std::unordered_map<const MeasureSliceModel*, std::vector<QRectF>> inkByMeasure;
+    for (const GivenLine& line : _givenLines) {
+        // Each step moves the line away from its staff, so the syllables already looked at stay clear of their notes.
+        double shift = 0;
+        QRectF reach;
+        for (const LyricModel* lyric : line.syllables) {
+            const MeasureSliceModel* measure = lyric->chord->chordSlice->measureSlice;
+            auto [ink, isNew] = inkByMeasure.try_emplace(measure);
+            if (isNew)
+                ink->second = inkOf(*measure);
+            const QRectF box = lineBox(*lyric->textLine);
+            shift += shiftAwayFromInk(box.translated(0, shift), ink->second, line.above, gap);
+            reach = unite(reach, box);
+        }
+        // Not onto a staff: there the line stays where the score has it.
+        if (shift == 0 || !isClearOfStaves(reach.translated(0, shift), gap))
+            continue;
+        for (const LyricModel* lyric : line.syllables)
+            lyric->textLine->setY(lyric->textLine->y() + shift);
+    }
 }
 
 double LyricEngraver::getGroupYCursor(const StaffModel& staff, bool above, double groupHeight) const

@@ -20,6 +20,11 @@ private:
     /// Moves a syllable right as far as it takes to keep clear of the one before it in its verse. `verse` is its
     /// place in the chord's group, which names the verse where the score gives no number.
     void keepClearOfSyllableBefore(const LyricModel& lyric, std::size_t verse);
+    /// Notes the verses that stand at heights of the score's own, for `keepGivenLinesClearOfNotes`.
+    void rememberGiven(const std::vector<const LyricModel*>& verses);
+    /// Moves each line of verses that stands at the heights the score gives off the stems and notes of the measures
+    /// it passes, as one, so that its syllables stay on one baseline.
+    void keepGivenLinesClearOfNotes();
     double getLyricX(const LyricModel& lyric) const;
     double getLyricXAnchor(const LyricModel& lyric) const;
     void drawExtensionLine(const LyricModel& lyric);
@@ -40,6 +45,13 @@ private:
         const LyricModel* last;
     };
     std::vector<VerseEnd> _verseEnds;
+    /// The syllables that stand where the score puts them, by staff and side.
+    struct GivenLine {
+        const StaffModel* staff;
+        bool above;
+        std::vector<const LyricModel*> syllables;
+    };
+    std::vector<GivenLine> _givenLines;
 };
 
 } // namespace velmora::notation
