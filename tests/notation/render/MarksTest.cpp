@@ -158,6 +158,24 @@ TEST(Wedges, PassClearOfTheStemsThatReachTowardThem)
     }
 }
 
+TEST(Wedges, EndBeforeTheWordsTheyRunInto)
+{
+    // A diminuendo between the staves of a piano that closes where "smorz." begins, as in a score that gives neither
+    // a height.
+    const std::string smorzando =
+        tag("direction", tag("direction-type", tag("words", "smorz.")) + tag("staff", "2"), " placement='above'");
+    Engraved sheet(direction("<wedge type='diminuendo'/>", "below") + note("C5", "half") + smorzando +
+                       direction("<wedge type='stop'/>", "below") + note("C5", "half"),
+                   GRAND_STAFF, [](ScoreModel& score) { score.noDescriptionProvided = false; });
+    const QRectF words = sheet.nodes<TextFlow>().at(0)->boundsInParent();
+    const std::vector<QLineF> lines = sheet.linesAfterFrame();
+    ASSERT_GE(lines.size(), 2);
+    const QLineF& upper = lines.end()[-2];
+    ASSERT_GT(words.bottom(), upper.y2()) << "the words stand where the hairpin ends";
+    EXPECT_LE(std::max(upper.x2(), lines.back().x2()), words.left() - 4);
+    EXPECT_GT(upper.length(), 30);
+}
+
 /// Whether a mark's ink keeps half a staff space, 5 pixels here, off every staff of the first system.
 bool isClearOfStaves(Engraved& sheet, const QRectF& box)
 {

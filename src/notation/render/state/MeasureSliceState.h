@@ -23,6 +23,8 @@ public:
     /// Boxes, in the system's coordinates, of what is drawn for the measure's notes into the system view rather than
     /// their slices' views, as tuplet numbers and brackets, which text marks keep clear of.
     std::vector<QRectF> marks;
+    /// Boxes, in the system's coordinates, of the words drawn for the measure, which hairpins end before.
+    std::vector<QRectF> words;
 
     double getLeft(bool afterMeta = false) const { return afterMeta ? x + leftMetaXCursor : x; }
     double getRight(bool beforeMeta = false) const { return beforeMeta ? x + width - rightMetaXCursor : x + width; }

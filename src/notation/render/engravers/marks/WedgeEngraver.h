@@ -12,6 +12,9 @@ public:
 
 private:
     void renderWedge(const WedgeModel& wedge, const StaffModel& staff);
+    /// The right end of a hairpin that covers `extent`: before the first words that it would run into, as "smorz."
+    /// after a diminuendo.
+    double endBeforeWords(const QRectF& extent) const;
     /// None for a point in another system.
     std::optional<double> getX(const WedgePointModel& point) const;
     /// Midway to the next staff, or just outside the outermost, where the notes that the hairpin passes leave room;

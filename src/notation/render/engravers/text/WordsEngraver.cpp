@@ -53,6 +53,7 @@ void WordsEngraver::drawWords(const WordsModel& words)
     text->setPosition({getXPos(words), getYPos(words, *staff, *text)});
     centreBetweenStaves(*text, words, *staff);
     standClear(*text, *staff, *words.measureSlice, _placed);
+    stateOf(*words.measureSlice).words.push_back(text->boundsInParent());
     record(SymbolKind::WORDS, words.measureSlice, staff, _systemView.addChild(text));
 }
 
