@@ -134,6 +134,8 @@ TEST(Wedges, PassClearOfTheStemsThatReachTowardThem)
         {"A5", UP, "above", TREBLE},
         {"C4", DOWN, "below", TREBLE},
         {"A4", DOWN, "below", GRAND_STAFF},
+        // Here the staves move apart to make room.
+        {"C4", DOWN, "below", GRAND_STAFF},
     };
     for (const auto& [pitch, stem, placement, attributes] : cases) {
         SCOPED_TRACE(pitch + " " + placement + (attributes == TREBLE ? "" : " on a piano"));

@@ -1,5 +1,6 @@
 #include "notation/render/state/SystemState.h"
 
+#include "notation/render/engravers/marks/WedgeEngraver.h"
 #include "notation/render/engravers/notes/StemEngraverHelper.h"
 #include "notation/render/engravers/text/LyricSpacing.h"
 #include "notation/render/glyphs/IGlyphLib.h"
@@ -91,6 +92,46 @@ std::vector<LyricRows> lyricRowsByStaff(const SystemModel& system)
     return rows;
 }
 
+/// In staff spaces, by staff index: what the hairpins between a staff and the next one below need of the gap, which is
+/// the farthest that the notes of the measures they run through reach into it from either side, a notehead's half,
+/// their widest opening and their clearance from the notes on both sides.
+std::vector<double> hairpinRoomBelow(const SystemModel& system)
+{
+    const auto& staves = system.score->staves();
+    const auto& measures = system.measureSlices;
+    const double space = system.score->appearance.staffLineSpace;
+    std::vector<double> room(staves.size());
+    for (const WedgeModel* wedge : system.wedges) {
+        const auto staff = std::ranges::find(staves, system.score->getStaffByIndex(wedge->staffIndex));
+        if (staff == staves.end())
+            continue;
+        const auto upper = staff - staves.begin() - (wedge->placement == PlacementType::ABOVE ? 1 : 0);
+        if (upper < 0 || upper + 1 >= std::ssize(staves))
+            continue;
+        // A hairpin that resumes from the line before starts at this one's start, and one that runs on ends at its end.
+        const auto start = std::ranges::find(measures, wedge->startPoint.measureSlice);
+        const auto end = wedge->endPoint ? std::ranges::find(measures, wedge->endPoint->measureSlice) : measures.end();
+        const bool broken = start == measures.end() || end == measures.end();
+        Reach above;
+        Reach below;
+        for (auto measure = start == measures.end() ? measures.begin() : start;
+             measure != (end == measures.end() ? end : std::next(end)); ++measure)
+            for (const ChordSliceModel* slice : (*measure)->chordSlices)
+                for (const ChordModel* chord : slice->chords)
+                    if (chord->staff == staves[upper])
+                        addReachOf(*chord, above);
+                    else if (chord->staff == staves[upper + 1])
+                        addReachOf(*chord, below);
+        const double spread = std::isnan(wedge->spread) ? WedgeEngraver::DEFAULT_SPREAD : wedge->spread / space;
+        const double opening = broken ? std::max(spread, WedgeEngraver::BREAK_LARGE_SPREAD) : spread;
+        constexpr double HEAD = 0.5;
+        const double needed = above.below + below.above + 2 * HEAD + opening + 2 * WedgeEngraver::INK_GAP;
+        double& gap = room.at(staves[upper]->index);
+        gap = std::max(gap, needed);
+    }
+    return room;
+}
+
 /// Pixels from the bottom line of `upper` to the top line of `lower`, the next staff.
 double distanceBetween(const StaffModel& upper, const StaffModel& lower)
 {
@@ -120,14 +161,19 @@ SystemState::SystemState(const SystemModel& system)
                                (LYRICS_CLEARANCE + reach) * _staffLineSpace;
     };
 
+    // So do the hairpins that stand between two staves, where the notes of both reach toward them.
+    const std::vector<double> hairpins = hairpinRoomBelow(system);
+
     double y = 0;
     const auto& staves = system.score->staves();
     for (std::size_t i = 0; i < staves.size(); ++i) {
         const StaffModel& staff = *staves[i];
         const double bottom = y + std::max(staff.numLines - 1, 0) * _staffLineSpace;
         _staves.at(staff.index) = {y, bottom};
-        const double room =
-            i + 1 < staves.size() ? lyricsRoom(lyrics.at(staff.index), lyrics.at(staves[i + 1]->index)) : 0;
+        const double room = i + 1 < staves.size()
+                                ? std::max(lyricsRoom(lyrics.at(staff.index), lyrics.at(staves[i + 1]->index)),
+                                           hairpins.at(staff.index) * _staffLineSpace)
+                                : 0;
         y = bottom + std::max(i + 1 < staves.size() ? distanceBetween(staff, *staves[i + 1])
                                                     : staff.part->staffLayout->staffDistance,
                               room);

@@ -5,12 +5,11 @@ namespace velmora::notation {
 namespace {
 
 /// In staff spaces.
-constexpr double DEFAULT_SPREAD = 1.5;
-constexpr double WEDGE_BREAK_LARGE_SPREAD = 1.8;
+constexpr double DEFAULT_SPREAD = WedgeEngraver::DEFAULT_SPREAD;
+constexpr double WEDGE_BREAK_LARGE_SPREAD = WedgeEngraver::BREAK_LARGE_SPREAD;
 constexpr double WEDGE_BREAK_SMALL_SPREAD = 0.6;
 constexpr double WEDGE_OUTSIDE_SYSTEM_GAP = 0.5;
-/// What a hairpin keeps from the notes it passes and the words it runs into.
-constexpr double WEDGE_INK_GAP = 0.5;
+constexpr double WEDGE_INK_GAP = WedgeEngraver::INK_GAP;
 /// Words that would leave a hairpin shorter than this lie on it rather than after it, and do not end it.
 constexpr double WEDGE_LEAST_LENGTH = 1;
 

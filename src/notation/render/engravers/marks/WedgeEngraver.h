@@ -10,6 +10,12 @@ public:
     using SystemEngraverBase::SystemEngraverBase;
     void render();
 
+    /// In staff spaces: the opening of a hairpin whose score gives none, and of a crescendo where a line break cuts it.
+    static constexpr double DEFAULT_SPREAD = 1.5;
+    static constexpr double BREAK_LARGE_SPREAD = 1.8;
+    /// In staff spaces: what a hairpin keeps from the notes it passes and the words it runs into.
+    static constexpr double INK_GAP = 0.5;
+
 private:
     void renderWedge(const WedgeModel& wedge, const StaffModel& staff);
     /// The right end of a hairpin that covers `extent`: before the first words that it would run into, as "smorz."
