@@ -1,4 +1,5 @@
 #include "notation/render/Engraved.h"
+#include "notation/render/pipeline/MediatorMap.h"
 #include "notation/render/pipeline/RenderProcess.h"
 #include "support/ExpectedErrors.h"
 
@@ -125,8 +126,74 @@ TEST(RenderProcess, FinishesEachMediatorBeforeTheNext)
     for (RenderProcess process(RenderMap::FULL_RENDER, root); process.run();) {
     }
 
-    // The notes of every system first, then the breaks, then the rest of each system.
-    EXPECT_EQ(log, "#SaaaaaabbbbbbT#" + std::string(10, 'S') + "abSSSSSS" + std::string(16, 'T') + "#");
+    // Each system's notes, its breaks, and the rest of it, before the next system starts.
+    EXPECT_EQ(log, "#S" + std::string(6, 'a') + std::string(6, 'b') + std::string(11, 'S') + "ab" +
+                       std::string(6, 'S') + std::string(18, 'T') + "#");
+}
+
+TEST(RenderProcess, LinesThatATaskMakesFollowItsSystemFromTheNextTask)
+{
+    /// Makes two lines after its own when its breaks are drawn.
+    struct BreakingMediator : RecordingMediator {
+        BreakingMediator(std::string& log, Mediator& parent) : RecordingMediator('S', log), parent(parent) {}
+        void handle(RenderEvent::Type task) override
+        {
+            RecordingMediator::handle(task);
+            if (task != RenderEvent::RENDER_SYSTEM_BREAKS)
+                return;
+            parent.addChildAfter(std::make_shared<RecordingMediator>('y', log), this);
+            parent.addChildAfter(std::make_shared<RecordingMediator>('x', log), this);
+        }
+        Mediator& parent;
+    };
+    const ManualClock clock;
+    std::string log;
+    std::vector<double> progress;
+    const auto root = std::make_shared<RecordingMediator>('#', log);
+    root->addChild(std::make_shared<BreakingMediator>(log, *root));
+    root->addChild(std::make_shared<RecordingMediator>('T', log));
+
+    RenderProcess process(RenderMap::FULL_RENDER, root);
+    Scope scope;
+    scope.on(process, RenderProgressEvent::PROGRESS,
+             [&](const RenderProgressEvent& event) { progress.push_back(event.percentComplete); });
+    while (process.run()) {
+    }
+
+    EXPECT_EQ(log,
+              "#" + std::string(18, 'S') + std::string(16, 'x') + std::string(16, 'y') + std::string(18, 'T') + "#");
+    EXPECT_THAT(progress, ElementsAre(0.25, 0.5, 0.75, 1));
+}
+
+TEST(MediatorMap, KeepsMediatorsInTheOrderOfTheirViews)
+{
+    struct Recorded : Mediator {
+        Recorded(std::shared_ptr<DisplayNode> view, EngravoLocator&, IGlyphLib&) : view(std::move(view)) {}
+        void handle(RenderEvent::Type) override {}
+        std::shared_ptr<DisplayNode> view;
+    };
+    Sheet sheet;
+    const auto score = Sheet::read(THREE_SYSTEMS);
+    MediatorMap map(sheet.engine().locator(), sheet.engine().glyphLib());
+    map.mapView<ScoreView, Recorded>();
+    map.mapView<SystemView, Recorded>();
+    const auto view = std::make_shared<ScoreView>(*score);
+    map.setContextView(view);
+    std::vector<std::shared_ptr<SystemView>> systems;
+    for (SystemModel* system : score->systems)
+        systems.push_back(std::make_shared<SystemView>(*system));
+
+    // Views that no mediator is mapped to stand between them.
+    view->addChild(std::make_shared<DisplayNode>());
+    view->addChild(systems[2]);
+    view->addChildAt(systems[1], 0);
+    view->addChildAt(std::make_shared<DisplayNode>(), 1);
+    view->addChildAt(systems[0], 1);
+
+    std::vector<std::shared_ptr<DisplayNode>> order;
+    for (const auto& mediator : map.getMediatorForView(view.get())->children())
+        order.push_back(static_cast<const Recorded&>(*mediator).view);
+    EXPECT_THAT(order, ElementsAre(systems[1], systems[0], systems[2]));
 }
 
 TEST(GreenThread, YieldsWhenItsTimeIsUp)

@@ -68,29 +68,21 @@ private:
 
 } // namespace
 
-std::vector<SystemModel*> LineBreaker::breakSystems()
+std::vector<SystemModel*> LineBreaker::breakSystem(SystemModel& system)
 {
-    std::vector<SystemModel*> systems;
-    std::vector<SystemModel*> made;
-    for (std::size_t i = 0; i < _score.systems.size(); ++i) {
-        SystemModel& system = *_score.systems[i];
-        const MeasureSliceModel* next = nullptr;
-        for (std::size_t later = i + 1; !next && later < _score.systems.size(); ++later)
-            if (!_score.systems[later]->measureSlices.empty())
-                next = _score.systems[later]->measureSlices.front();
+    auto& systems = _score.systems;
+    const auto place = systems.begin() + system.index;
+    const auto later = std::ranges::find_if(std::next(place), systems.end(),
+                                            [](const SystemModel* other) { return !other->measureSlices.empty(); });
+    Breaks breaks = linesOf(system, later == systems.end() ? nullptr : (*later)->measureSlices.front());
+    if (breaks.lines.size() <= 1)
+        return {};
 
-        Breaks breaks = linesOf(system, next);
-        if (breaks.lines.size() <= 1) {
-            systems.push_back(&system);
-            continue;
-        }
-        const std::vector<SystemModel*> split = this->split(system, std::move(breaks));
-        systems.insert(systems.end(), split.begin(), split.end());
-        made.insert(made.end(), split.begin() + 1, split.end());
-    }
-    _score.systems = std::move(systems);
-    for (std::size_t i = 0; i < _score.systems.size(); ++i)
-        _score.systems[i]->index = static_cast<int>(i);
+    std::vector<SystemModel*> made = split(system, std::move(breaks));
+    made.erase(made.begin());
+    systems.insert(std::next(place), made.begin(), made.end());
+    for (auto renumbered = std::next(systems.begin() + system.index); renumbered != systems.end(); ++renumbered)
+        (*renumbered)->index = static_cast<int>(renumbered - systems.begin());
     return made;
 }
 

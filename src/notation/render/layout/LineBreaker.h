@@ -8,17 +8,18 @@ namespace velmora::notation {
 /// Breaks, at barlines, each system whose measures cannot all stand at their least widths on one line into systems
 /// that can, filling each line before it starts the next; the last line of the piece keeps the spacing of those before
 /// it, and ends short where that leaves room. The breaks that the score gives are kept, and a system that
-/// fits is left as it is. It runs once the chord slices are drawn and measured, and before anything is drawn that
-/// belongs to a system as a whole: what belongs to a system then follows the new breaks as it follows the given ones.
+/// fits is left as it is. It runs on each system once its chord slices are drawn and measured, and before anything is
+/// drawn that belongs to the system as a whole: what belongs to a system then follows the new breaks as it follows the
+/// given ones.
 class LineBreaker {
 public:
     LineBreaker(ScoreModel& score, EngravoLocator& locator, IGlyphLib& glyphLib)
         : _score(score), _locator(locator), _glyphLib(glyphLib)
     {}
 
-    /// Rewrites the score's systems and renumbers them. Returns the systems that it made, in score order; each still
-    /// needs a view.
-    std::vector<SystemModel*> breakSystems();
+    /// Breaks `system`, one of the score's, where it does not fit: the lines after its first come after it in the
+    /// score's systems, which are numbered again. Returns those lines, in order; each still needs a view.
+    std::vector<SystemModel*> breakSystem(SystemModel& system);
 
 private:
     /// The measures of one system, as the lines they fill.

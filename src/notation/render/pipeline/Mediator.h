@@ -19,9 +19,18 @@ public:
     /// A task that it has no handler for draws nothing.
     virtual void handle(RenderEvent::Type task) = 0;
 
-    /// In the order in which their views were added.
+    /// In the order of their views.
     const List& children() const { return _children; }
     void addChild(std::shared_ptr<Mediator> child) { _children.push_back(std::move(child)); }
+    /// Puts `child` right after `previous`, or first where that is null. Searches from the end, where children most
+    /// often join.
+    void addChildAfter(std::shared_ptr<Mediator> child, const Mediator* previous)
+    {
+        const auto found =
+            std::ranges::find_if(_children.rbegin(), _children.rend(),
+                                 [&](const std::shared_ptr<Mediator>& child) { return child.get() == previous; });
+        _children.insert(found.base(), std::move(child));
+    }
     /// Searches from the end, where children most often leave.
     void removeChild(const std::shared_ptr<Mediator>& child)
     {

@@ -34,9 +34,21 @@ void MediatorMap::addMediators(DisplayNode& view)
 
     const auto mediator = _mediatorsByView[&view] = mapping->makeMediator(view);
     if (const auto parent = getMediatorForView(view.parent()))
-        parent->addChild(mediator);
+        parent->addChildAfter(mediator, mediatorBefore(view));
     for (const auto& child : view.children())
         addMediators(*child);
+}
+
+const Mediator* MediatorMap::mediatorBefore(const DisplayNode& view) const
+{
+    const auto& siblings = view.parent()->children();
+    auto sibling =
+        std::ranges::find_if(siblings.rbegin(), siblings.rend(),
+                             [&](const std::shared_ptr<DisplayNode>& sibling) { return sibling.get() == &view; });
+    while (sibling != siblings.rend() && ++sibling != siblings.rend())
+        if (const auto mediator = getMediatorForView(sibling->get()))
+            return mediator.get();
+    return nullptr;
 }
 
 void MediatorMap::removeMediators(const DisplayNode& view)

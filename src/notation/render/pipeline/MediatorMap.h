@@ -39,6 +39,8 @@ private:
     };
 
     void addMediators(DisplayNode& view);
+    /// The mediator of the nearest view before `view` in its parent that has one: a view may join its parent anywhere.
+    const Mediator* mediatorBefore(const DisplayNode& view) const;
     void removeMediators(const DisplayNode& view);
 
     EngravoLocator& _locator;

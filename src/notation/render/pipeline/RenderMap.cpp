@@ -16,10 +16,13 @@ const TaskList SLICE_BEFORE_LAYOUT{{
 
 const TaskList SLICE_AFTER_BEAMS{{RenderEvent::RENDER_ARTICULATIONS_AND_ORNAMENTS}};
 
-/// The notes of a system are drawn and measured first, so that a line too long for the page can be broken.
-const TaskList SYSTEM_NOTES{{RenderEvent::RENDER_CHORDS, &SLICE_BEFORE_LAYOUT}};
-
+/// Each system is finished before the next one starts, while its nodes are still in the processor's cache. Its notes
+/// are drawn and measured first, so that a line too long for the page can be broken; the lines that the breaker makes
+/// join the walk after it, from the task after the breaks, and what belongs to a whole line is drawn for each of them.
 const TaskList SYSTEM{{
+                          RenderEvent::RENDER_CHORDS,
+                          &SLICE_BEFORE_LAYOUT,
+                          RenderEvent::RENDER_SYSTEM_BREAKS,
                           RenderEvent::RENDER_PART_NAMES,
                           RenderEvent::RENDER_PART_BRACES,
                           RenderEvent::RENDER_SYSTEM_START_BARLINES,
@@ -43,7 +46,6 @@ const TaskList SYSTEM{{
 
 } // namespace
 
-const TaskList FULL_RENDER{{RenderEvent::RENDER_SYSTEMS, &SYSTEM_NOTES, RenderEvent::RENDER_SYSTEM_BREAKS, &SYSTEM,
-                            RenderEvent::RENDER_VERTICAL_SYSTEM_SPACING}};
+const TaskList FULL_RENDER{{RenderEvent::RENDER_SYSTEMS, &SYSTEM, RenderEvent::RENDER_VERTICAL_SYSTEM_SPACING}};
 
 } // namespace velmora::notation::RenderMap

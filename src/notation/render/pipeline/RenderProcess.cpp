@@ -1,5 +1,6 @@
 #include "notation/render/pipeline/RenderProcess.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace velmora::notation {
@@ -12,17 +13,19 @@ const RenderProcess* processRunning = nullptr;
 
 } // namespace
 
-RenderProcess::Level::Level(const TaskList& tasks, Mediator::List children)
-    : tasks(tasks), taskCursor(tasks.items), mediators(std::move(children))
+RenderProcess::Level::Level(const TaskList& tasks, const Mediator* parent, const Mediator::List& mediators)
+    : tasks(tasks), parent(parent), parentsChildren(mediators.size())
 {
-    taskCursor.seekBeforeFirst();
+    visits.reserve(mediators.size());
+    for (const auto& mediator : mediators)
+        visits.push_back({mediator});
 }
 
 RenderProcess::RenderProcess(const TaskList& renderMap, std::shared_ptr<Mediator> baseMediator)
 {
     if (!baseMediator)
         throw std::invalid_argument("baseMediator must be non-null.");
-    _levels.emplace_back(renderMap, Mediator::List{std::move(baseMediator)});
+    _levels.emplace_back(renderMap, nullptr, Mediator::List{std::move(baseMediator)});
 }
 
 RenderProcess::~RenderProcess()
@@ -39,16 +42,19 @@ bool RenderProcess::run()
 
     while (!_levels.empty()) {
         Level& level = _levels.back();
-        Mediator& mediator = **level.mediatorCursor.current();
-        const TaskList::Item* item = level.taskCursor.moveNext();
-        if (!item) {
+        if (level.nextItem == level.tasks.items.size()) {
             nextMediator();
-        } else if (const auto* task = std::get_if<RenderEvent::Type>(item)) {
-            perform(*task, mediator);
-            return true;
-        } else if (!mediator.children().empty()) {
-            _levels.emplace_back(*std::get<const TaskList*>(*item), mediator.children());
+            continue;
         }
+        Mediator& mediator = *level.visits[level.visit].mediator;
+        const TaskList::Item& item = level.tasks.items[level.nextItem++];
+        if (const auto* task = std::get_if<RenderEvent::Type>(&item)) {
+            perform(*task, mediator);
+            takeInNewSiblings(level);
+            return true;
+        }
+        if (!mediator.children().empty())
+            _levels.emplace_back(*std::get<const TaskList*>(item), &mediator, mediator.children());
     }
     processRunning = nullptr;
     dispatch(RenderProgressEvent::PROGRESS, {.percentComplete = 1});
@@ -67,15 +73,38 @@ void RenderProcess::perform(RenderEvent::Type task, Mediator& mediator)
     }
 }
 
+void RenderProcess::takeInNewSiblings(Level& level)
+{
+    if (!level.parent || level.parent->children().size() == level.parentsChildren)
+        return;
+    const Mediator::List& siblings = level.parent->children();
+    level.parentsChildren = siblings.size();
+    // The mediator map keeps the children in the order of their views, so the new ones follow the one that made them,
+    // up to the next that the walk already knows.
+    auto sibling = std::ranges::find(siblings, level.visits[level.visit].mediator);
+    if (sibling == siblings.end())
+        return;
+    const auto known = level.visits.begin() + static_cast<std::ptrdiff_t>(level.visit) + 1;
+    const Mediator* next = known == level.visits.end() ? nullptr : known->mediator.get();
+    std::vector<Visit> joining;
+    for (++sibling; sibling != siblings.end() && sibling->get() != next; ++sibling)
+        joining.push_back({*sibling, level.nextItem});
+    level.visits.insert(known, joining.begin(), joining.end());
+}
+
 void RenderProcess::nextMediator()
 {
-    _levels.back().taskCursor.seekBeforeFirst();
-    auto& mediators = _levels.back().mediatorCursor;
-    if (!mediators.moveNext())
+    Level& level = _levels.back();
+    if (++level.visit == level.visits.size()) {
         _levels.pop_back();
-    else if (_levels.size() == SYSTEM_DEPTH && _levels.back().tasks.reportsProgress)
-        dispatch(RenderProgressEvent::PROGRESS, {.percentComplete = static_cast<double>(mediators.currentIndex()) /
-                                                                    static_cast<double>(mediators.length())});
+        return;
+    }
+    level.nextItem = level.visits[level.visit].firstItem;
+    if (_levels.size() == SYSTEM_DEPTH && level.tasks.reportsProgress) {
+        // The lines that the breaker makes lengthen the list as it runs; the figure still never goes back.
+        _progress = std::max(_progress, static_cast<double>(level.visit) / static_cast<double>(level.visits.size()));
+        dispatch(RenderProgressEvent::PROGRESS, {.percentComplete = _progress});
+    }
 }
 
 } // namespace velmora::notation

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "notation/render/VectorCursor.h"
 #include "notation/render/pipeline/GreenThread.h"
 #include "notation/render/pipeline/Mediator.h"
 #include "notation/render/pipeline/RenderMap.h"
@@ -12,6 +11,9 @@ namespace velmora::notation {
 
 /// Walks a task tree over a mediator tree, one task a step. Sends `RenderProgressEvent::PROGRESS` as it moves from one
 /// system to the next, and at the end. Only one process of the program runs at a time: `run` throws for a second.
+///
+/// A task may add views beside its own mediator's, as the line breaker adds the lines it makes: their mediators join
+/// the walk right after that mediator, and do the rest of its list from the task after the one that made them.
 class RenderProcess final : public IRunnable, public EventDispatcher {
 public:
     RenderProcess(const TaskList& renderMap, std::shared_ptr<Mediator> baseMediator);
@@ -24,17 +26,28 @@ public:
     std::string_view maxTask() const { return _maxTask; }
 
 private:
-    /// A list under way for some mediators. It has its own copy of them, as their views may leave between two steps.
+    /// One mediator's turn in a list, from the item it starts at.
+    struct Visit {
+        std::shared_ptr<Mediator> mediator;
+        std::size_t firstItem = 0;
+    };
+
+    /// A list under way for the children of one mediator. It has its own copy of them, as their views may leave
+    /// between two steps.
     struct Level {
-        Level(const TaskList& tasks, Mediator::List children);
+        Level(const TaskList& tasks, const Mediator* parent, const Mediator::List& mediators);
 
         const TaskList& tasks;
-        VectorCursor<TaskList::Item> taskCursor;
-        Mediator::List mediators;
-        VectorCursor<std::shared_ptr<Mediator>> mediatorCursor{mediators};
+        /// None for the root.
+        const Mediator* parent;
+        std::size_t parentsChildren;
+        std::vector<Visit> visits;
+        std::size_t visit = 0;
+        std::size_t nextItem = 0;
     };
 
     void perform(RenderEvent::Type task, Mediator& mediator);
+    void takeInNewSiblings(Level& level);
     void nextMediator();
 
     /// Score, system, chord slice: as far down as the walk is.
@@ -43,6 +56,7 @@ private:
     NodeMemory::Handle _viewMemory = NodeMemory::make();
     Millis _max{0};
     std::string_view _maxTask;
+    double _progress = 0;
 };
 
 } // namespace velmora::notation

@@ -53,8 +53,6 @@ void ScoreMediator::handle(RenderEvent::Type task)
 {
     if (task == RenderEvent::RENDER_SYSTEMS)
         addSystems();
-    else if (task == RenderEvent::RENDER_SYSTEM_BREAKS)
-        breakSystems();
     else if (task == RenderEvent::RENDER_VERTICAL_SYSTEM_SPACING)
         stackSystems();
 }
@@ -66,27 +64,6 @@ void ScoreMediator::addSystems()
         view->setX(_view->model().appearance.pageLayout.pageLeftMargin);
         _locator.setViewBySystem(view, *system);
         _view->addChild(view);
-    }
-}
-
-void ScoreMediator::breakSystems()
-{
-    ScoreModel& score = _view->model();
-    const std::vector<SystemModel*> made = LineBreaker(score, _locator, _glyphLib).breakSystems();
-    // From the last slice back, each leaves the end of the view that holds it, and its mediator the end of its list.
-    for (auto system = made.rbegin(); system != made.rend(); ++system) {
-        const auto view = makeNode<SystemView>(**system);
-        view->setX(score.appearance.pageLayout.pageLeftMargin);
-        _locator.setViewBySystem(view, **system);
-        for (auto measure = (*system)->measureSlices.rbegin(); measure != (*system)->measureSlices.rend(); ++measure)
-            for (auto slice = (*measure)->chordSlices.rbegin(); slice != (*measure)->chordSlices.rend(); ++slice)
-                view->addChildAt(_locator.getViewByChordSlice(**slice), 0);
-    }
-    // A view enters the score's only when it holds its slices, which then get their mediators under its own.
-    for (const SystemModel* system : made) {
-        const auto before = _locator.getViewBySystem(*score.systems[system->index - 1]);
-        _view->addChildAt(_locator.getViewBySystem(*system),
-                          std::ranges::find(_view->children(), before) - _view->children().begin() + 1);
     }
 }
 
@@ -118,6 +95,7 @@ void SystemMediator::handle(RenderEvent::Type task)
         {RenderEvent::RENDER_MEASURE_NUMBERS, &Self::engrave<MeasureNumberEngraver>},
         {RenderEvent::RENDER_MEASURE_META, &Self::engrave<MeasureMetaEngraver>},
         {RenderEvent::RENDER_CHORDS, &Self::addChordSlices},
+        {RenderEvent::RENDER_SYSTEM_BREAKS, &Self::breakSystem},
         {RenderEvent::RENDER_HORIZONTAL_POSITIONING, &Self::engrave<DefinedMeasureWidthLayout>},
         {RenderEvent::RENDER_FULL_MEASURE_RESTS, &Self::engrave<FullMeasureRestEngraver>},
         {RenderEvent::RENDER_WORDS, &Self::engrave<WordsEngraver>},
@@ -148,6 +126,33 @@ void SystemMediator::addChordSlices()
             _view->addChild(view);
         }
     }
+}
+
+void SystemMediator::breakSystem()
+{
+    SystemModel& system = _view->model();
+    ScoreModel& score = *system.score;
+    const std::vector<SystemModel*> lines = LineBreaker(score, _locator, _glyphLib).breakSystem(system);
+    if (lines.empty())
+        return;
+    // From the last slice back, each leaves the end of this view, and its mediator the end of this one's list.
+    std::vector<std::shared_ptr<SystemView>> views(lines.size());
+    for (std::size_t line = lines.size(); line-- > 0;) {
+        views[line] = makeNode<SystemView>(*lines[line]);
+        views[line]->setX(score.appearance.pageLayout.pageLeftMargin);
+        _locator.setViewBySystem(views[line], *lines[line]);
+        const auto& measures = lines[line]->measureSlices;
+        for (auto measure = measures.rbegin(); measure != measures.rend(); ++measure)
+            for (auto slice = (*measure)->chordSlices.rbegin(); slice != (*measure)->chordSlices.rend(); ++slice)
+                views[line]->addChildAt(_locator.getViewByChordSlice(**slice), 0);
+    }
+    // A view enters the score's only when it holds its slices, which then get their mediators under its own. The
+    // lines follow this one, and their mediators follow this mediator.
+    DisplayNode& scoreView = *_view->parent();
+    const auto after =
+        static_cast<std::size_t>(std::ranges::find(scoreView.children(), _view) - scoreView.children().begin() + 1);
+    for (std::size_t line = 0; line < views.size(); ++line)
+        scoreView.addChildAt(views[line], after + line);
 }
 
 void SystemMediator::drawDynamics()
@@ -183,8 +188,8 @@ void ChordSliceMediator::handle(RenderEvent::Type task)
 void ChordSliceMediator::drawLegerLines()
 {
     engrave<LegerLineEngraver>();
-    // That was the slice's last drawing before the layout, which in a long score comes when the slice has long left
-    // the processor's cache. Measured now, the slice keeps its room for the line breaker and the layout.
+    // That was the slice's last drawing before the layout. Measured now, while it is in the processor's cache, the
+    // slice keeps its room for the line breaker and the layout to share.
     DefinedMeasureWidthLayout::roomOf(_view->model(), _locator, _view->model().score().appearance.staffLineSpace);
 }
 

@@ -27,7 +27,6 @@ public:
 
 private:
     void addSystems();
-    void breakSystems();
     void stackSystems();
 };
 
@@ -42,6 +41,7 @@ private:
     void engrave();
     void startSystem();
     void addChordSlices();
+    void breakSystem();
     void drawDynamics();
 
     SystemState& _state = _locator.getStateBySystem(_view->model());
