@@ -60,6 +60,11 @@ SystemState& EngravoLocator::getStateBySystem(const SystemModel& system)
     return entriesOf(*system.score).stateBySystem.obtain(system, system);
 }
 
+SystemState& EngravoLocator::getStateBySystem(const SystemModel& line, const SystemState& brokenFrom)
+{
+    return entriesOf(*line.score).stateBySystem.obtain(line, SystemState::lineOf(brokenFrom));
+}
+
 MeasureSliceState& EngravoLocator::getStateByMeasureSlice(const MeasureSliceModel& measure)
 {
     return entriesOf(*measure.system->score).stateByMeasureSlice.obtain(measure, measure, *this);

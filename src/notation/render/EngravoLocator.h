@@ -26,6 +26,8 @@ public:
     void setRecordsSymbols(bool records) { _recordsSymbols = records; }
 
     SystemState& getStateBySystem(const SystemModel& system);
+    /// For a line broken off the system whose state is `brokenFrom`, which it keeps the staves of.
+    SystemState& getStateBySystem(const SystemModel& line, const SystemState& brokenFrom);
     MeasureSliceState& getStateByMeasureSlice(const MeasureSliceModel& measure);
     ChordSliceState& getStateByChordSlice(const ChordSliceModel& slice);
     ChordState& getStateByChord(const ChordModel& chord);

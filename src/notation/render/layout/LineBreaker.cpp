@@ -221,7 +221,7 @@ std::vector<SystemModel*> LineBreaker::split(SystemModel& system, Breaks breaks)
         for (MeasureSliceModel* measure : line->measureSlices)
             measure->system = line;
         if (line != &system)
-            _locator.getStateBySystem(*line).keepStavesOf(drawn);
+            _locator.getStateBySystem(*line, drawn);
     }
     moveSymbols(system);
     return split;

@@ -208,11 +208,9 @@ double SystemState::getStavesMiddleY(const StaffModel& first, const StaffModel& 
     return (getLineY(upper, 1) + getLineY(lower, lower.numLines)) / 2;
 }
 
-void SystemState::keepStavesOf(const SystemState& system)
+SystemState SystemState::lineOf(const SystemState& system)
 {
-    _staves = system._staves;
-    _firstPart = system._firstPart;
-    _lastPart = system._lastPart;
+    return {system._staffLineSpace, system._staves, system._firstPart, system._lastPart};
 }
 
 } // namespace velmora::notation

@@ -22,6 +22,8 @@ using PartMetrics = StaffMetrics;
 class SystemState {
 public:
     explicit SystemState(const SystemModel& system);
+    /// A line broken off `system` keeps the staves where that system had them when its notes were drawn.
+    static SystemState lineOf(const SystemState& system);
 
     /// Runs from the left margin past the braces; once the system is laid out, it is the end of its last measure.
     double curX = 0;
@@ -39,10 +41,11 @@ public:
     /// Halfway through the gap between two staves, given in either order.
     double getStavesMiddleY(const StaffModel& first, const StaffModel& second) const;
 
-    /// A line broken off a system keeps the staves where the system had them when its notes were drawn.
-    void keepStavesOf(const SystemState& system);
-
 private:
+    SystemState(double staffLineSpace, std::vector<StaffMetrics> staves, PartMetrics firstPart, PartMetrics lastPart)
+        : _staffLineSpace(staffLineSpace), _staves(std::move(staves)), _firstPart(firstPart), _lastPart(lastPart)
+    {}
+
     double _staffLineSpace;
     /// By staff index.
     std::vector<StaffMetrics> _staves;
