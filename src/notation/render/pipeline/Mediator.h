@@ -28,7 +28,7 @@ public:
     {
         const auto found =
             std::ranges::find_if(_children.rbegin(), _children.rend(),
-                                 [&](const std::shared_ptr<Mediator>& child) { return child.get() == previous; });
+                                 [&](const std::shared_ptr<Mediator>& known) { return known.get() == previous; });
         _children.insert(found.base(), std::move(child));
     }
     /// Searches from the end, where children most often leave.

@@ -44,7 +44,7 @@ const Mediator* MediatorMap::mediatorBefore(const DisplayNode& view) const
     const auto& siblings = view.parent()->children();
     auto sibling =
         std::ranges::find_if(siblings.rbegin(), siblings.rend(),
-                             [&](const std::shared_ptr<DisplayNode>& sibling) { return sibling.get() == &view; });
+                             [&](const std::shared_ptr<DisplayNode>& child) { return child.get() == &view; });
     while (sibling != siblings.rend() && ++sibling != siblings.rend())
         if (const auto mediator = getMediatorForView(sibling->get()))
             return mediator.get();

@@ -40,8 +40,10 @@ private:
         const TaskList& tasks;
         /// None for the root.
         const Mediator* parent;
+        /// How many children the parent had when last looked at, by which the walk sees that some have joined.
         std::size_t parentsChildren;
         std::vector<Visit> visits;
+        /// Indices into `visits` and the list's items.
         std::size_t visit = 0;
         std::size_t nextItem = 0;
     };
