@@ -20,7 +20,8 @@
 // Clients of the running `JackServer` that play and hear the engine in the server's own frames.
 namespace velmora {
 
-/// A client of the running JACK server, made to measure in its frames.
+/// A client of the running JACK server, made to measure in its frames. Its name must be one that no other process
+/// opens (`JackServer`).
 class JackClient {
 public:
     explicit JackClient(const std::string& name)
@@ -123,7 +124,7 @@ private:
         return 0;
     }
 
-    JackClient _jack{"Keyboard"};
+    JackClient _jack{"Keyboard " + std::to_string(getpid())};
     jack_port_t* const _port;
     const std::int64_t _cycle;
     moodycamel::ReaderWriterQueue<Message> _messages{64};

@@ -26,8 +26,10 @@ namespace velmora {
 /// at the same time take different names, and none waits unless every name is taken.
 ///
 /// A client's socket is named after the client and the user, not the server, and it lives while the client opens.
-/// So clients of one name that open at the same moment on two servers of one user clash: the tests that start a
-/// server take turns within a run (`RESOURCE_LOCK jack`), and this server's own probe bears a name of its own.
+/// So clients of one name that open at the same moment on two servers of one user clash. The tests' own clients bear
+/// their process's number or, like this server's probe, its name, and the engine opens the names that every run
+/// shares in turn with other runs. The tests that start a server take turns within a run (`RESOURCE_LOCK jack`), so
+/// that a run holds one of the names at a time.
 class JackServer {
 public:
     explicit JackServer(int rate = 44'100, int blockFrames = 128)

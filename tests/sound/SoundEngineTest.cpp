@@ -188,6 +188,8 @@ TEST(SoundEngine, SoundsEveryKeyOfAJackInputOneCycleAfterTheFrameItArrivedOn)
     engine.selectFirstInput();
     engine.call("setReverbWetLevel", {0.0});
     ASSERT_TRUE(engine.loadsPiano());
+    // Else the keys are placed by the clock, which the spread below would show less plainly.
+    ASSERT_FALSE(engine.hasLogged("frame count cannot be read"));
 
     constexpr float THRESHOLD = 1e-4F;
     FrameProbe output;

@@ -1,16 +1,19 @@
 #pragma once
 
 #include <rtmidi/RtMidi.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
 
 namespace velmora {
 
-/// A MIDI keyboard that is plugged into the running `JackServer` for as long as it lives.
+/// A MIDI keyboard that is plugged into the running `JackServer` for as long as it lives. Its model names its JACK
+/// client, so it bears the process's number, as another run may plug one in at the same moment (`JackServer`).
 class VirtualKeyboard {
 public:
-    explicit VirtualKeyboard(const std::string& model = "Keyboard") : _model(model), _output(RtMidi::UNIX_JACK, model)
+    explicit VirtualKeyboard(const std::string& model = "Keyboard " + std::to_string(getpid()))
+        : _model(model), _output(RtMidi::UNIX_JACK, model)
     {
         _output.openVirtualPort("keys");
     }

@@ -1,11 +1,13 @@
 #include "sound/devices/AudioDevice.h"
 
+#include "sound/devices/JackNames.h"
 #include "sound/devices/SoundServer.h"
 #include "sound/mixer/Frame.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
+#include <optional>
 
 namespace velmora::sound {
 namespace {
@@ -13,6 +15,10 @@ namespace {
 std::vector<AudioDevice> askForOutputs(RtAudio::Api api)
 {
     std::vector<AudioDevice> outputs;
+    // The sound library lists a JACK server's devices through clients of names of its own.
+    std::optional<SharedJackNameTurn> turn;
+    if (api == RtAudio::UNIX_JACK)
+        turn.emplace();
     try {
         RtAudio system(api);
         system.showWarnings(false);

@@ -1,5 +1,6 @@
 #include "sound/devices/AudioStream.h"
 
+#include "sound/devices/JackNames.h"
 #include "sound/mixer/Piano.h"
 
 #include <jack/jack.h>
@@ -77,7 +78,7 @@ public:
     /// does not take part in its cycles reads it as well as the one that plays.
     void followServer()
     {
-        _server.reset(jack_client_open("Velmora clock", JackNoStartServer, nullptr));
+        _server.reset(jack_client_open(privateJackName("clock").c_str(), JackNoStartServer, nullptr));
         if (!_server)
             return;
         _serverRate = jack_get_sample_rate(_server.get());
@@ -91,6 +92,7 @@ public:
             return std::nullopt;
         return ServerFrame{jack_last_frame_time(_server.get()), _serverRate};
     }
+    bool followsServer() const { return _server != nullptr; }
 
     void connect(AudioStream* stream) { _stream = stream; }
     /// Returns once the device's thread has left the stream.
@@ -149,8 +151,13 @@ void AudioStream::openDevice()
         RtAudio::StreamOptions options{
             .flags = RTAUDIO_SCHEDULE_REALTIME, .numberOfBuffers = 4, .streamName = "Velmora"};
         unsigned blockFrames = setup.blockFrames;
-        device->system.openStream(&output, nullptr, RTAUDIO_FLOAT32, setup.deviceRate(), &blockFrames, Device::serve,
-                                  device.get(), &options);
+        {
+            std::optional<SharedJackNameTurn> turn;
+            if (setup.device.api == RtAudio::UNIX_JACK)
+                turn.emplace();
+            device->system.openStream(&output, nullptr, RTAUDIO_FLOAT32, setup.deviceRate(), &blockFrames,
+                                      Device::serve, device.get(), &options);
+        }
         device->system.startStream();
         return device;
     };
@@ -160,6 +167,8 @@ void AudioStream::openDevice()
         throw std::runtime_error("its server does not answer");
     _device = std::move(*opened);
     _device->connect(this);
+    if (_setup.device.api == RtAudio::UNIX_JACK && !_device->followsServer())
+        _log("The JACK server's frame count cannot be read; keys are timed by the clock, less evenly");
 }
 
 void AudioStream::serveDevice(float* output, unsigned frames, std::optional<ServerFrame> cycleStart)

@@ -1,5 +1,7 @@
 #include "sound/devices/JackMidiInput.h"
 
+#include "sound/devices/JackNames.h"
+
 #include <jack/midiport.h>
 
 #include <stdexcept>
@@ -9,7 +11,10 @@ namespace velmora::sound {
 
 JackMidiInput::JackMidiInput(const std::string& source)
 {
-    _client.reset(jack_client_open("Velmora input", JackNoStartServer, nullptr));
+    {
+        const SharedJackNameTurn turn;
+        _client.reset(jack_client_open("Velmora input", JackNoStartServer, nullptr));
+    }
     if (_client) {
         _rate = jack_get_sample_rate(_client.get());
         _clock.emplace(_rate);

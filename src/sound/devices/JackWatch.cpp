@@ -1,5 +1,6 @@
 #include "sound/devices/JackWatch.h"
 
+#include "sound/devices/JackNames.h"
 #include "sound/devices/SoundServer.h"
 
 namespace velmora::sound {
@@ -10,8 +11,8 @@ bool JackWatch::findServer()
     if (!_client && server.answers()) {
         // Every look would otherwise print that no server runs.
         jack_set_error_function([](const char*) {});
-        auto opened = server.call(_log, [] {
-            return Client(jack_client_open("Velmora watch", JackNoStartServer, nullptr), jack_client_close);
+        auto opened = server.call(_log, [name = privateJackName("watch")] {
+            return Client(jack_client_open(name.c_str(), JackNoStartServer, nullptr), jack_client_close);
         });
         if (opened && *opened) {
             _client = std::move(*opened);

@@ -1,5 +1,7 @@
 #include "sound/devices/MidiPorts.h"
 
+#include "sound/devices/JackNames.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
@@ -36,7 +38,7 @@ void addPorts(RtMidi::Api api, ServerClient<Client>& client, std::vector<MidiPor
 {
     try {
         if (!client)
-            client = makeMidiClient<Client>(api, "Velmora ports");
+            client = makeMidiClient<Client>(api, api == RtMidi::UNIX_JACK ? privateJackName("ports") : "Velmora ports");
         for (unsigned index = 0, count = client->getPortCount(); index < count; ++index)
             if (std::string address = client->getPortName(index); !address.empty())
                 ports.push_back({.api = api, .address = std::move(address)});
