@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <iostream>
 
 namespace velmora::sound {
 namespace {
@@ -42,6 +43,17 @@ public:
                 log.push_back(status.level);
         });
     }
+
+    ~Engine()
+    {
+        // What the engine said is what tells why a test on a real server failed.
+        if (testing::Test::HasFailure())
+            for (const std::string& line : log)
+                std::cerr << "The engine logged: " << line << '\n';
+    }
+
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
 
     NativeValue call(const char* operation, const std::vector<NativeValue>& arguments = {})
     {

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
-#include <optional>
 
 namespace velmora::sound {
 namespace {
@@ -15,10 +14,6 @@ namespace {
 std::vector<AudioDevice> askForOutputs(RtAudio::Api api)
 {
     std::vector<AudioDevice> outputs;
-    // The sound library lists a JACK server's devices through clients of names of its own.
-    std::optional<SharedJackNameTurn> turn;
-    if (api == RtAudio::UNIX_JACK)
-        turn.emplace();
     try {
         RtAudio system(api);
         system.showWarnings(false);
@@ -39,6 +34,8 @@ std::vector<AudioDevice> outputsOf(RtAudio::Api api, const Log& log)
     // Without a card ALSA only fills the terminal with complaints.
     if (std::error_code ignored; api == RtAudio::LINUX_ALSA && !std::filesystem::exists("/dev/snd", ignored))
         return {};
+    // The sound library lists a JACK server's devices through clients of names of its own.
+    const auto turn = sharedJackNameTurnFor(api);
     return SoundServer::callOn(SoundServer::of(api), log, [api] { return askForOutputs(api); })
         .value_or(std::vector<AudioDevice>());
 }

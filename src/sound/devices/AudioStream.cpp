@@ -151,18 +151,16 @@ void AudioStream::openDevice()
         RtAudio::StreamOptions options{
             .flags = RTAUDIO_SCHEDULE_REALTIME, .numberOfBuffers = 4, .streamName = "Velmora"};
         unsigned blockFrames = setup.blockFrames;
-        {
-            std::optional<SharedJackNameTurn> turn;
-            if (setup.device.api == RtAudio::UNIX_JACK)
-                turn.emplace();
-            device->system.openStream(&output, nullptr, RTAUDIO_FLOAT32, setup.deviceRate(), &blockFrames,
-                                      Device::serve, device.get(), &options);
-        }
+        device->system.openStream(&output, nullptr, RTAUDIO_FLOAT32, setup.deviceRate(), &blockFrames, Device::serve,
+                                  device.get(), &options);
         device->system.startStream();
         return device;
     };
     _isAudible = true;
-    auto opened = SoundServer::callOn(server, _log, std::move(open));
+    auto opened = [&] {
+        const auto turn = sharedJackNameTurnFor(_setup.device.api);
+        return SoundServer::callOn(server, _log, std::move(open));
+    }();
     if (!opened)
         throw std::runtime_error("its server does not answer");
     _device = std::move(*opened);

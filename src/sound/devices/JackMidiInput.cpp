@@ -1,7 +1,5 @@
 #include "sound/devices/JackMidiInput.h"
 
-#include "sound/devices/JackNames.h"
-
 #include <jack/midiport.h>
 
 #include <stdexcept>
@@ -11,10 +9,8 @@ namespace velmora::sound {
 
 JackMidiInput::JackMidiInput(const std::string& source)
 {
-    {
-        const SharedJackNameTurn turn;
-        _client.reset(jack_client_open("Velmora input", JackNoStartServer, nullptr));
-    }
+    // Users see this name, so the caller holds the turn for it.
+    _client.reset(jack_client_open("Velmora input", JackNoStartServer, nullptr));
     if (_client) {
         _rate = jack_get_sample_rate(_client.get());
         _clock.emplace(_rate);

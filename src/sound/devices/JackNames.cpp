@@ -1,5 +1,7 @@
 #include "sound/devices/JackNames.h"
 
+#include "sound/devices/SoundServer.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -13,7 +15,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto LONGEST_WAIT = 1s;
+constexpr auto LONGEST_WAIT = SoundServer::PATIENCE + 1s;
 constexpr auto WAIT_STEP = 1ms;
 
 } // namespace
@@ -46,6 +48,13 @@ SharedJackNameTurn::~SharedJackNameTurn()
     // Closing lets go of the lock.
     if (_lock >= 0)
         close(_lock);
+}
+
+std::optional<SharedJackNameTurn> sharedJackNameTurnFor(RtAudio::Api api)
+{
+    if (api == RtAudio::UNIX_JACK)
+        return std::optional<SharedJackNameTurn>(std::in_place);
+    return std::nullopt;
 }
 
 } // namespace velmora::sound

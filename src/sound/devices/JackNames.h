@@ -1,5 +1,8 @@
 #pragma once
 
+#include <rtaudio/RtAudio.h>
+
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,8 +16,9 @@ std::string privateJackName(std::string_view role);
 
 /// The turn of this process to open clients of names that every run of the program shares: the stream and the
 /// keyboard's listener, which users see, and the sound library's own clients, which list the devices. Runs of one
-/// user take turns through a lock beside the sockets. A run whose server stopped answering during its turn holds it
-/// for good, so a turn is waited for a second at most.
+/// user take turns through a lock beside the sockets. The turn is held around a call to the server, never inside it,
+/// so that a call left behind does not keep it: nobody holds it much longer than the server's patience, and nobody
+/// waits longer for it.
 class SharedJackNameTurn {
 public:
     SharedJackNameTurn();
@@ -26,5 +30,8 @@ public:
 private:
     int _lock = -1;
 };
+
+/// A turn for opening a stream of `api`, which only JACK needs.
+std::optional<SharedJackNameTurn> sharedJackNameTurnFor(RtAudio::Api api);
 
 } // namespace velmora::sound

@@ -1,5 +1,7 @@
 #include "sound/devices/MidiInput.h"
 
+#include "sound/devices/JackNames.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -77,6 +79,7 @@ void MidiInput::listenTo(const MidiPort& port)
         auto open = [port] {
             return ServerClient<JackMidiInput>(new JackMidiInput(port.address), {serverOf(port.api)});
         };
+        const SharedJackNameTurn turn;
         _jackClient = openPort<JackMidiInput>(port, _log, std::move(open));
         _jackClient->connect([](void* self, std::span<const unsigned char> bytes,
                                 Arrival arrived) { static_cast<MidiInput*>(self)->receive(bytes, arrived); },
