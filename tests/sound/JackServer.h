@@ -7,10 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -38,6 +40,7 @@ public:
         setenv("JACK_DEFAULT_SERVER", _name.text.c_str(), 1);
         setenv("JACK_NO_AUDIO_RESERVATION", "1", 1);
         setenv("PULSE_SERVER", "unix:/nonexistent", 1);
+        awaitEarlierServer();
         start();
     }
 
@@ -61,6 +64,8 @@ public:
         waitpid(_process, nullptr, 0);
         _process = 0;
         removeLeftovers();
+        // Nothing of it is left to wait for.
+        static_cast<void>(ftruncate(_name.lock, 0));
     }
 
     /// A fresh server after `stop`, for clients that the last one had stopped answering.
@@ -101,6 +106,31 @@ private:
         return name;
     }
 
+    /// The server of the run that held the name last, if that run was killed, still ends when this run takes the name:
+    /// it dies with its run, but a moment later. Till it has gone, JACK refuses a new server of its name. Its number
+    /// is in the lock.
+    void awaitEarlierServer() const
+    {
+        std::array<char, 16> text{};
+        if (pread(_name.lock, text.data(), text.size() - 1, 0) <= 0)
+            return;
+        const std::filesystem::path earlier = "/proc/" + std::string(text.data());
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (isJackd(earlier))
+            if (std::chrono::steady_clock::now() > limit)
+                throw std::runtime_error("An earlier jackd named " + _name.text + " does not end");
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        removeLeftovers();
+    }
+
+    static bool isJackd(const std::filesystem::path& process)
+    {
+        std::ifstream command(process / "comm");
+        std::string name;
+        return std::getline(command, name) && name == "jackd";
+    }
+
     /// A killed server leaves its socket and semaphores in the shared memory folder, under its name.
     void removeLeftovers() const
     {
@@ -122,8 +152,12 @@ private:
         if (!_errors)
             throw std::runtime_error("No file for the errors of jackd");
         _process = fork();
-        if (_process != 0)
+        if (_process != 0) {
+            const std::string number = std::to_string(_process);
+            if (ftruncate(_name.lock, 0) != 0 || pwrite(_name.lock, number.data(), number.size(), 0) < 0)
+                throw std::runtime_error("Cannot write the number of jackd to its lock");
             return;
+        }
         // A server that waits on a client does not heed SIGTERM, and nothing of it is worth keeping without us.
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         const int nowhere = open("/dev/null", O_WRONLY);
