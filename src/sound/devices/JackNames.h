@@ -31,7 +31,7 @@ private:
     int _lock = -1;
 };
 
-/// A turn for opening a stream of `api`, which only JACK needs.
+/// A turn for a call that opens clients of `api`; only JACK needs one.
 std::optional<SharedJackNameTurn> sharedJackNameTurnFor(RtAudio::Api api);
 
 } // namespace velmora::sound
