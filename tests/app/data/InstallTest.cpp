@@ -79,6 +79,14 @@ struct InstallTest : testing::Test {
 
     void uninstall() { app.bus.dispatch(VMALessonEvent::UNINSTALL_REQUEST, {.vmaLessonVersions = {{.lessonId = 12}}}); }
 
+    /// Until the package, read off the window thread, has told which files to delete.
+    void uninstallInstalled(const VMALesson& lesson)
+    {
+        uninstall();
+        EXPECT_TRUE(lesson.lessonInstallAggregate().anyVersionsInstalled()) << "before the package is read";
+        ASSERT_TRUE(eventually([&] { return !lesson.lessonInstallAggregate().anyVersionsInstalled(); }));
+    }
+
     TemporaryStorage storage;
     ManualClock clock;
     // Packages and digests are read off the window thread, as in the application.
@@ -347,7 +355,7 @@ TEST_F(InstallTest, UninstallingResetsEveryVersionAndAllowsAReinstall)
     }
     EXPECT_EQ(app.get<VMAFileManager>().loadLatestVMAFileForLessonId(12)->version, 5);
 
-    uninstall();
+    uninstallInstalled(*third);
     EXPECT_THAT(filesOnDevice(), ElementsAre("lesson-12/v3_en_US.vma", "lesson-12/v5_en_US.vma"));
     EXPECT_FALSE(third->lessonInstallAggregate().anyVersionsInstalled());
     EXPECT_EQ(third->lessonInstall()->bytesLoaded(), 0);
@@ -355,7 +363,7 @@ TEST_F(InstallTest, UninstallingResetsEveryVersionAndAllowsAReinstall)
     downloads.queueLessonInstall(fifth);
     ASSERT_TRUE(reaches(*fifth, INSTALLED));
     writeFileAtomically(*fifth->vmaVersion().vmaFile(), "damaged");
-    uninstall();
+    uninstallInstalled(*fifth);
     EXPECT_EQ(fifth->lessonInstall()->status(), NOT_INSTALLED);
 }
 

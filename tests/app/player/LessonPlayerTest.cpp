@@ -33,6 +33,13 @@ protected:
         return {.vmaLessonVersions = {{.lessonId = 8, .versionNumber = version}}};
     }
 
+    /// The package is read at the clock's next turn, as it is off the window thread in the application.
+    void request(const VMALessonEvent& event)
+    {
+        bus.dispatch(VMALessonEvent::PLAY_REQUEST, event);
+        clock.advance(0ms);
+    }
+
     std::pair<unsigned, LessonModeType> step() const { return {model.currentSegment()->id, model.currentMode()}; }
 };
 
@@ -66,7 +73,7 @@ TEST_F(LessonPlayerTest, OpensTheNewestInstalledVersionAtItsFirstIncompleteStep)
     install(1);
     install(2);
     watch({"NavigationEvent-NAVIGATE"});
-    bus.dispatch(VMALessonEvent::PLAY_REQUEST, requestFor(VMALessonVersion::LATEST));
+    request(requestFor(VMALessonVersion::LATEST));
     EXPECT_EQ(model.currentLesson()->version, 2);
     EXPECT_EQ(step(), std::pair(20U, PRACTICE));
     EXPECT_EQ(model.currentTempo(), std::nullopt);
@@ -74,9 +81,24 @@ TEST_F(LessonPlayerTest, OpensTheNewestInstalledVersionAtItsFirstIncompleteStep)
 
     model.currentUserSegment()->aggregate()->practice_best_accuracy = 90;
     model.currentUserSegment()->aggregate()->perform_best_stars = 1;
-    bus.dispatch(VMALessonEvent::PLAY_REQUEST, requestFor(1));
+    request(requestFor(1));
     EXPECT_EQ(model.currentLesson()->version, 1);
     EXPECT_EQ(step(), std::pair(20U, PERFORM)) << "all is complete, so the last step opens";
+}
+
+TEST_F(LessonPlayerTest, TheWindowGoesOnWhileThePackageIsReadAndTheNewestRequestOpens)
+{
+    install(1);
+    install(2);
+    watch({"NavigationEvent-NAVIGATE"});
+    bus.dispatch(VMALessonEvent::PLAY_REQUEST, requestFor(2));
+    bus.dispatch(VMALessonEvent::PLAY_REQUEST, requestFor(1));
+    EXPECT_EQ(model.currentLesson(), nullptr);
+    EXPECT_THAT(takeEvents(), IsEmpty());
+
+    clock.advance(0ms);
+    EXPECT_EQ(model.currentLesson()->version, 1);
+    EXPECT_EQ(takeEvents().size(), 1U) << "the request that was overtaken opens nothing";
 }
 
 TEST_F(LessonPlayerTest, ARequestThatCannotBeMetChangesNothing)
@@ -91,7 +113,7 @@ TEST_F(LessonPlayerTest, ARequestThatCannotBeMetChangesNothing)
     unknownStep.mode = READ;
     for (const VMALessonEvent& request : {VMALessonEvent(), VMALessonEvent{.vmaLessonVersions = {{.lessonId = 9}}},
                                           requestFor(2), requestFor(3), unknownStep})
-        bus.dispatch(VMALessonEvent::PLAY_REQUEST, request);
+        this->request(request);
 
     const auto unknownMode = std::make_shared<UserSegment>();
     unknownMode->segment = lesson->segments.back();
@@ -110,14 +132,14 @@ TEST_F(LessonPlayerTest, APackageThatCannotBeReadIsNoLongerTakenForInstalled)
     const VMALessonVersion damaged{.lessonId = 8, .versionNumber = 2};
     writeFileAtomically(*damaged.vmaFile(), Zlib::deflate("<lesson").left(5));
     watch({"NavigationEvent-NAVIGATE"});
-    bus.dispatch(VMALessonEvent::PLAY_REQUEST, requestFor(VMALessonVersion::LATEST));
+    request(requestFor(VMALessonVersion::LATEST));
     EXPECT_THAT(takeEvents(), IsEmpty());
     EXPECT_THAT(storage.log(), HasSubstr("The lesson could not be opened"));
     VMALessonInstallDAO& installs = VMALessonInstallDAO::getInstance();
     EXPECT_EQ(installs.getById(8, 2)->status(), LessonInstallStatus::NOT_INSTALLED);
     EXPECT_EQ(installs.getById(8, 1)->status(), LessonInstallStatus::INSTALLED);
 
-    bus.dispatch(VMALessonEvent::PLAY_REQUEST, requestFor(VMALessonVersion::LATEST));
+    request(requestFor(VMALessonVersion::LATEST));
     EXPECT_EQ(model.currentLesson()->version, 1);
 }
 
@@ -136,6 +158,7 @@ TEST_F(LessonPlayerTest, AStepChangeStopsTheTakeFirstAndMayOpenAnotherLesson)
     install(1);
     const auto other = get<VMAFileManager>().loadLatestVMAFileForLessonId(8);
     bus.dispatch(UserSegmentEvent::CHANGE_SEGMENT, {.userSegment = other->createUserSegments(user).back()});
+    clock.advance(0ms);
     EXPECT_EQ(step(), std::pair(20U, PERFORM));
 }
 

@@ -7,21 +7,20 @@
 
 namespace velmora {
 
-/// Deletes the assets of the given versions, and for `LATEST` of every installed one. Packages and folders stay.
-class Cmd_Lesson_Uninstall : public Command {
+/// Deletes the assets of the given versions, and for `LATEST` of every installed one. Packages and folders stay. A
+/// version counts as installed until its package, which names the assets, has been read off the window thread.
+class Cmd_Lesson_Uninstall : public AsyncCommand {
 public:
-    Cmd_Lesson_Uninstall(const VMALessonEvent& event, VMAFileManager& packages, IDownloadManager& downloads)
-        : _event(event), _packages(packages), _downloads(downloads)
+    Cmd_Lesson_Uninstall(const VMALessonEvent& event, IDownloadManager& downloads)
+        : _event(event), _downloads(downloads)
     {}
 
     void execute() override;
 
 private:
-    void uninstall(const VMALessonVersion& version);
-    void deleteAssets(const VMALessonVersion& version);
+    void uninstall(const VMALessonVersion& version, const VMAFileManager::Package& package);
 
     const VMALessonEvent& _event;
-    VMAFileManager& _packages;
     IDownloadManager& _downloads;
 };
 

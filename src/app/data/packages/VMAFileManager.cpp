@@ -43,6 +43,11 @@ VMALessons storePackages(const VMAReply& reply)
     return lessons;
 }
 
+std::shared_ptr<VMALesson> readPackage(const std::optional<QString>& file)
+{
+    return VMAFactory::createVMALessonFromVMAData(readFile(pathOf(file), VMAFactory::MAX_PACKAGE_BYTES));
+}
+
 } // namespace
 
 Promise<VMALessons> VMAFileManager::downloadVMALessons(const std::vector<VMALessonVersion>& versions)
@@ -57,7 +62,12 @@ Promise<VMALessons> VMAFileManager::downloadVMALessons(const std::vector<VMALess
 
 std::shared_ptr<VMALesson> VMAFileManager::loadVMAFile(const std::optional<QString>& file) const
 {
-    return VMAFactory::createVMALessonFromVMAData(readFile(pathOf(file), VMAFactory::MAX_PACKAGE_BYTES));
+    return readPackage(file);
+}
+
+Promise<std::shared_ptr<VMALesson>> VMAFileManager::readVMAFile(std::optional<QString> file)
+{
+    return inBackground([file = std::move(file)] { return readPackage(file); });
 }
 
 Promise<std::vector<VMAFileManager::Package>> VMAFileManager::readVMAFiles(std::vector<QString> files)

@@ -31,6 +31,8 @@ public:
 
     /// Takes a version's `vmaFile()`. Throws if the file is none, missing or damaged.
     std::shared_ptr<VMALesson> loadVMAFile(const std::optional<QString>& file) const;
+    /// `loadVMAFile` off the window thread, for a package can take longer to read than a frame lasts.
+    static Promise<std::shared_ptr<VMALesson>> readVMAFile(std::optional<QString> file);
     /// Null when no version is installed.
     std::shared_ptr<VMALesson> loadLatestVMAFileForLessonId(unsigned lessonId) const;
 

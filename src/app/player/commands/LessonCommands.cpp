@@ -9,18 +9,39 @@
 
 namespace velmora {
 
+namespace {
+
+void logRefusal(const QString& why)
+{
+    VelmoraLogger::log("The lesson could not be opened: " + why, LogLevel::ERROR);
+}
+
+/// Counts the open requests, on the window thread, so that a package read for one that a later one overtook is let go.
+std::uint64_t& latestOpenRequest()
+{
+    static std::uint64_t latest = 0;
+    return latest;
+}
+
+} // namespace
+
 void Cmd_LessonPlayer_OpenLesson::execute()
 {
-    std::shared_ptr<VMALesson> lesson;
+    const std::uint64_t request = ++latestOpenRequest();
+    VMALessonVersion version;
     try {
-        lesson = loadLesson();
+        version = requestedVersion();
     } catch (const std::runtime_error& error) {
-        return VelmoraLogger::log("The lesson could not be opened: " + toQString(error.what()), LogLevel::ERROR);
+        return logRefusal(toQString(error.what()));
     }
-    _model.setCurrentLesson(std::move(lesson));
-    _model.setCurrentUserSegment(_event.mode ? _model.getUserSegmentBySegmentIdAndMode(_event.segmentId, *_event.mode)
-                                             : _model.firstIncompleteSegment());
-    _bus.dispatch(NavigationEvent::NAVIGATE, {.location = NavigationScreen::LESSON_PLAYER});
+    VelmoraLogger::log("Launching Lesson: " + version.name());
+    then(
+        VMAFileManager::readVMAFile(version.vmaFile()),
+        [this, request, version](const std::shared_ptr<VMALesson>& lesson) {
+            if (request == latestOpenRequest())
+                open(version, lesson);
+        },
+        [this, version](const Failure& failure) { refuse(version, failure); });
 }
 
 VMALessonVersion Cmd_LessonPlayer_OpenLesson::requestedVersion() const
@@ -37,25 +58,27 @@ VMALessonVersion Cmd_LessonPlayer_OpenLesson::requestedVersion() const
     return install->header.version;
 }
 
-std::shared_ptr<VMALesson> Cmd_LessonPlayer_OpenLesson::loadLesson() const
+void Cmd_LessonPlayer_OpenLesson::open(const VMALessonVersion& version, std::shared_ptr<VMALesson> lesson)
 {
-    const VMALessonVersion version = requestedVersion();
-    VelmoraLogger::log("Launching Lesson: " + version.name());
-    std::shared_ptr<VMALesson> lesson;
-    try {
-        lesson = _packages.loadVMAFile(version.vmaFile());
-    } catch (const std::exception&) {
-        // A package that cannot be read is as good as none, and the library offers its download again.
-        if (const auto install = VMALessonInstallDAO::getInstance().getById(version.lessonId, version.versionNumber))
-            install->markNotInstalled();
-        throw;
-    }
     const auto suitsRequest = [this](const std::shared_ptr<UserSegment>& step) {
         return !_event.mode || (step->segment->id == _event.segmentId && step->mode == *_event.mode);
     };
     if (std::ranges::none_of(lesson->createUserSegments(nullptr), suitsRequest))
-        throw std::runtime_error(version.name().toStdString() + " has no step to open");
-    return lesson;
+        return logRefusal(version.name() + " has no step to open");
+    _model.setCurrentLesson(std::move(lesson));
+    _model.setCurrentUserSegment(_event.mode ? _model.getUserSegmentBySegmentIdAndMode(_event.segmentId, *_event.mode)
+                                             : _model.firstIncompleteSegment());
+    _bus.dispatch(NavigationEvent::NAVIGATE, {.location = NavigationScreen::LESSON_PLAYER});
+}
+
+void Cmd_LessonPlayer_OpenLesson::refuse(const VMALessonVersion& version, const Failure& failure)
+{
+    // A package that cannot be read is as good as none, and the library offers its download again.
+    if (const auto install = VMALessonInstallDAO::getInstance().getById(version.lessonId, version.versionNumber))
+        install->markNotInstalled();
+    if (!failure.as<std::runtime_error>())
+        failure.rethrow();
+    logRefusal(toQString(failure.message()));
 }
 
 void Cmd_LessonPlayer_OpenSegment::execute()

@@ -8,27 +8,26 @@
 namespace velmora {
 
 class LessonPlayerModel;
-class VMAFileManager;
 
-/// Opens an installed lesson at the step that the request names, or else at the first that is not complete.
-class Cmd_LessonPlayer_OpenLesson final : public Command {
+/// Opens an installed lesson at the step that the request names, or else at the first that is not complete. The
+/// package is read off the window thread; of requests that overlap, only the newest opens.
+class Cmd_LessonPlayer_OpenLesson final : public AsyncCommand {
 public:
-    Cmd_LessonPlayer_OpenLesson(const VMALessonEvent& event, EventBus& bus, LessonPlayerModel& model,
-                                VMAFileManager& packages)
-        : _event(event), _bus(bus), _model(model), _packages(packages)
+    Cmd_LessonPlayer_OpenLesson(const VMALessonEvent& event, EventBus& bus, LessonPlayerModel& model)
+        : _event(event), _bus(bus), _model(model)
     {}
 
     void execute() override;
 
 private:
-    // These throw what stands in the way.
+    /// Throws what stands in the way.
     VMALessonVersion requestedVersion() const;
-    std::shared_ptr<VMALesson> loadLesson() const;
+    void open(const VMALessonVersion& version, std::shared_ptr<VMALesson> lesson);
+    void refuse(const VMALessonVersion& version, const Failure& failure);
 
     const VMALessonEvent& _event;
     EventBus& _bus;
     LessonPlayerModel& _model;
-    VMAFileManager& _packages;
 };
 
 /// Stops whatever plays and goes to a step, which may belong to another lesson.
