@@ -77,16 +77,19 @@ Promise<HttpResponse> HttpClient::collect(std::unique_ptr<HttpTransfer> transfer
     const auto exchange = _exchanges.emplace(_exchanges.end(), std::move(transfer));
     HttpTransfer& source = *exchange->transfer;
     // Ending the exchange destroys its transfer, which aborts the reply.
-    const auto fail = [this, exchange, answer](const QString& reason) {
+    const auto fail = [this, exchange, answer](TransferError error) {
         _exchanges.erase(exchange);
-        answer.reject(TransferError(reason));
+        answer.reject(std::move(error));
     };
     exchange->scope.on(source, TransferEvent::PROGRESS, [exchange, maxBytes, fail](const TransferEvent& event) {
-        if (event.bytesTotal > maxBytes || exchange->body.size() + event.bytes.size() > maxBytes)
-            return fail("The reply is larger than " + QString::number(maxBytes) + " bytes");
+        if (event.bytesTotal > maxBytes || exchange->body.size() + event.bytes.size() > maxBytes) {
+            TransferError error("The reply is larger than " + QString::number(maxBytes) + " bytes");
+            error.isOversized = true;
+            return fail(std::move(error));
+        }
         exchange->body += event.bytes;
     });
-    exchange->scope.after(REPLY_DEADLINE, [fail] { fail("The reply did not come in time"); });
+    exchange->scope.after(REPLY_DEADLINE, [fail] { fail(TransferError("The reply did not come in time")); });
     exchange->scope.on(source, TransferEvent::COMPLETE, [this, exchange, answer, &source] {
         HttpResponse response{source.hasSuccessStatus(), source.statusText(), std::move(exchange->body)};
         _exchanges.erase(exchange);

@@ -22,6 +22,8 @@ struct TransferError : std::runtime_error {
     bool isSecurityError;
     /// Nothing came for too long.
     bool isTimeout = false;
+    /// The peer sent, or declared, more than the reply may hold.
+    bool isOversized = false;
 };
 
 struct TransferEvent : Event {

@@ -130,6 +130,12 @@ TEST_F(Library, TheDetailPaneSaysWhatStoppedAnInstallAndOffersToTryAgain)
     EXPECT_FALSE(detail().rect_downloadProgress.visible()) << "no bar for an install that never started";
     EXPECT_EQ(detail().box_buttonLabel.text(), "Tap here to try again");
 
+    // Announced far over the limit of a package reply: the service was reached, so it is not the connection's fault.
+    server.replies["/lessons/vma"] = {.body = R"({"vmas": [")", .missingBytes = 100 << 20, .stalls = true};
+    detail().box_content.click();
+    ASSERT_TRUE(eventually([&] { return words() == "The lesson arrived, but it cannot be read."; }));
+    EXPECT_EQ(detail().box_buttonLabel.text(), "Tap here to try again");
+
     const auto install = std::make_shared<VMALessonInstall>();
     install->header.version = {.lessonId = 13, .versionNumber = 1};
     VMALessonInstallDAO::getInstance().addOrUpdateValue(install);

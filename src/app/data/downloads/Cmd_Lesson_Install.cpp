@@ -11,6 +11,9 @@ namespace {
 /// Why a package fetch failed, as the lesson's pane tells it.
 InstallFault faultOf(const Failure& failure)
 {
+    // The service answered, with more than a package may be: a reply that cannot be read, not an outage.
+    if (failure.as<OversizedReplyError>())
+        return InstallFault::UNREADABLE;
     if (const auto error = failure.as<APIError>())
         return error->errorID == APIError::CONNECTION_ERROR ? InstallFault::OFFLINE : InstallFault::REFUSED;
     return InstallFault::UNREADABLE;

@@ -22,6 +22,12 @@ struct APIError : std::runtime_error {
     QVariantList extra;
 };
 
+/// A reply that came, or was announced, larger than its kind may be. It keeps the code of a failed transfer, so that
+/// whoever keeps work for later on an outage still does, while the learner can be told that the service was reached.
+struct OversizedReplyError : APIError {
+    using APIError::APIError;
+};
+
 struct FormValidationErrorDetail {
     /// The name under which the field was sent.
     QString field;

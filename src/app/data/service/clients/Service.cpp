@@ -35,8 +35,11 @@ Promise<QJsonObject> readOffTheWindowIfLong(const HttpResponse& response)
 Promise<QJsonObject> read(const Promise<HttpResponse>& response, QString (*describe)(const TransferError&))
 {
     return response.then(readOffTheWindowIfLong).otherwise([describe](const Failure& failure) -> QJsonObject {
-        if (const auto error = failure.as<TransferError>())
+        if (const auto error = failure.as<TransferError>()) {
+            if (error->isOversized)
+                throw OversizedReplyError(describe(*error), APIError::CONNECTION_ERROR);
             throw APIError(describe(*error), APIError::CONNECTION_ERROR);
+        }
         failure.rethrow();
     });
 }
