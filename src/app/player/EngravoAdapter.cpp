@@ -41,9 +41,16 @@ void EngravoAdapter::obeyRequests()
 void EngravoAdapter::repeatEngineEvents()
 {
     _scope.relay(_engravo, RenderProgressEvent::PROGRESS, _bus);
+    // A render counts as complete once its cursor stops are in place, so that the score it announces can be played.
     _scope.on(_engravo, RenderEvent::COMPLETE, [this](const RenderEvent& event) {
-        _bus.dispatch(event);
-        _isRendering = false;
+        if (_playPlugin.isMapping())
+            _mappedRender = event;
+        else
+            announceRender(event);
+    });
+    _scope.on(_playPlugin, PlayEvent::PLAY_READY, [this] {
+        if (std::optional<RenderEvent> render = std::exchange(_mappedRender, std::nullopt))
+            announceRender(*render);
     });
     for (const auto type : {PlayEvent::PLAY_START, PlayEvent::PLAY_STARTED, PlayEvent::PLAY_TICK,
                             PlayEvent::PLAY_COMPLETE, PlayEvent::PLAY_CANCELED})
@@ -53,6 +60,12 @@ void EngravoAdapter::repeatEngineEvents()
                             NoteEvent::NOTE_MOUSE_UP_OUTSIDE})
         _scope.relay(_interactionPlugin, type, _bus);
     _scope.relay(_selectionPlugin, SelectionEvent::SELECTION_CHANGE, _bus);
+}
+
+void EngravoAdapter::announceRender(const RenderEvent& render)
+{
+    _bus.dispatch(render);
+    _isRendering = false;
 }
 
 void EngravoAdapter::render(std::shared_ptr<ScoreModel> score)

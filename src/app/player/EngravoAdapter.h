@@ -31,7 +31,8 @@ public:
     notation::PlayPlugin& playPlugin() { return _playPlugin; }
     const notation::SelectionPlugin& selectionPlugin() const { return _selectionPlugin; }
 
-    /// Requests to render are dropped meanwhile. Still true for the listeners of "renderComplete".
+    /// Requests to render are dropped meanwhile, which lasts until the cursor stops are mapped. Still true for the
+    /// listeners of "renderComplete".
     bool isRendering() const { return _isRendering; }
     /// Whether there is music to play for the current step, and it is drawn.
     bool hasRenderedScore() const;
@@ -70,6 +71,7 @@ public:
 private:
     void obeyRequests();
     void repeatEngineEvents();
+    void announceRender(const notation::RenderEvent& render);
     void render(std::shared_ptr<notation::ScoreModel> score);
     void play(int startOffset);
     double tempoFactor() const;
@@ -86,6 +88,8 @@ private:
     notation::PerformancePlugin _performancePlugin{_engravo, _pluginHelper, _playPlugin};
     notation::CountInPlugin _countInPlugin{_selectionPlugin, _tempoPlugin, _engravo, _pluginHelper};
     bool _isRendering = false;
+    /// The engine's word of a render whose stops are still being mapped.
+    std::optional<notation::RenderEvent> _mappedRender;
     Scope _scope;
 };
 

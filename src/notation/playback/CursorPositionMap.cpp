@@ -2,6 +2,7 @@
 
 #include "notation/playback/MidiUtil.h"
 #include "notation/playback/TempoPlugin.h"
+#include "platform/core/Clock.h"
 
 namespace velmora::notation {
 
@@ -16,20 +17,44 @@ bool holdsPrintedRest(const ChordSliceModel& slice)
 
 } // namespace
 
-CursorPositionMap::CursorPositionMap(std::shared_ptr<const ScoreModel> score, const PluginHelper& helper,
-                                     MetronomePlugin& metronome)
-    : _score(std::move(score))
+CursorPositionMap::Builder::Builder(std::shared_ptr<const ScoreModel> score, const PluginHelper& helper,
+                                    MetronomePlugin& metronome)
+    : _map(new CursorPositionMap(std::move(score))), _helper(helper), _metronome(metronome)
 {
-    metronome.clearMetronomeScheduledTicks();
-    double offset = 0;
-    for (const MeasureSliceModel* measure : _score->measures()) {
-        addAttackCursorPositions(*measure, offset, helper);
-        addWholeBeatCursorPositions(*measure, offset, helper, metronome);
-        offset = std::trunc(offset + millisOf(measure->numDivisions(), *measure->chordSlices.front()));
+    _metronome.clearMetronomeScheduledTicks();
+}
+
+bool CursorPositionMap::Builder::mapFor(Millis time)
+{
+    const Clock& clock = Clock::current();
+    const double end = clock.now() + time.count();
+    bool more = true;
+    do
+        more = mapNextMeasure();
+    while (more && clock.now() < end);
+    return more;
+}
+
+bool CursorPositionMap::Builder::mapNextMeasure()
+{
+    const std::vector<MeasureSliceModel*>& measures = _map->_score->measures();
+    if (_nextMeasure < measures.size()) {
+        const MeasureSliceModel& measure = *measures[_nextMeasure++];
+        _map->addAttackCursorPositions(measure, _offset, _helper);
+        _map->addWholeBeatCursorPositions(measure, _offset, _helper, _metronome);
+        _offset = std::trunc(_offset + _map->millisOf(measure.numDivisions(), *measure.chordSlices.front()));
     }
-    for (const auto& [key, position] : entries())
+    return _nextMeasure < measures.size();
+}
+
+std::unique_ptr<CursorPositionMap> CursorPositionMap::Builder::finish()
+{
+    while (mapNextMeasure()) {
+    }
+    for (const auto& [key, position] : _map->entries())
         if (position.chordSlice)
-            _chordStops.push_back({key, position.chordSlice});
+            _map->_chordStops.push_back({key, position.chordSlice});
+    return std::move(_map);
 }
 
 void CursorPositionMap::addAttackCursorPositions(const MeasureSliceModel& measure, double offset,

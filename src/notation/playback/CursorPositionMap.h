@@ -9,8 +9,26 @@ namespace velmora::notation {
 /// keeps that score alive, so play can go on while another is being rendered.
 class CursorPositionMap : public TreeMap<double, CursorPosition> {
 public:
-    /// `score` is the one that `helper` has indexed. Also schedules the metronome's clicks.
-    CursorPositionMap(std::shared_ptr<const ScoreModel> score, const PluginHelper& helper, MetronomePlugin& metronome);
+    /// Maps a score a measure at a time, since a long one takes many frames to map. Also schedules the metronome's
+    /// clicks. The score is the one that the helper has indexed, and both must stay as they are until it is finished.
+    class Builder {
+    public:
+        Builder(std::shared_ptr<const ScoreModel> score, const PluginHelper& helper, MetronomePlugin& metronome);
+
+        /// Maps measures until none is left or the time is up, and tells whether any is left.
+        bool mapFor(Millis time);
+        /// Maps what is left, and hands the map over.
+        std::unique_ptr<CursorPositionMap> finish();
+
+    private:
+        bool mapNextMeasure();
+
+        std::unique_ptr<CursorPositionMap> _map;
+        const PluginHelper& _helper;
+        MetronomePlugin& _metronome;
+        std::size_t _nextMeasure = 0;
+        double _offset = 0;
+    };
 
     const ScoreModel& score() const { return *_score; }
 
@@ -19,6 +37,8 @@ public:
     std::optional<ChordMillisBounds> boundsAt(double unadjustedMillis, double playStart) const;
 
 private:
+    explicit CursorPositionMap(std::shared_ptr<const ScoreModel> score) : _score(std::move(score)) {}
+
     void addAttackCursorPositions(const MeasureSliceModel& measure, double offset, const PluginHelper& helper);
     void addWholeBeatCursorPositions(const MeasureSliceModel& measure, double offset, const PluginHelper& helper,
                                      MetronomePlugin& metronome);

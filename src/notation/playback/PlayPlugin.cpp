@@ -17,18 +17,59 @@ PlayPlugin::PlayPlugin(Engravo& engravo, PluginHelper& helper, TempoPlugin* temp
       _elapseDispatchBuffer(elapseDispatchBuffer)
 {}
 
+void PlayPlugin::onScoreChange()
+{
+    // The helper and the locator now answer for the new score.
+    _mappingSlices.end();
+    _mapping.reset();
+}
+
 void PlayPlugin::onScoreRendered()
 {
     _cursorPositionMap.reset();
-    prepareForPlay();
+    onScoreChange();
+    if (!isRendered())
+        return;
+    // A score of some hundred measures is mapped at once, as part of the render's end.
+    if (!_mapping.emplace(score(), pluginHelper(), _metronomePlugin).mapFor(MappingSlice)) {
+        _cursorPositionMap = std::exchange(_mapping, std::nullopt)->finish();
+        return;
+    }
+    _mappingSlices = Clock::current().every(0ms, [this] { mapSlice(false); });
+}
+
+bool PlayPlugin::isRendered() const
+{
+    return score() && !score()->measures().empty() && locator().getViewBySystem(*score()->systems.back());
+}
+
+void PlayPlugin::mapSlice(bool toTheEnd)
+{
+    // Whatever stops the mapping, the render is over: its score shows, though without stops it cannot be played.
+    try {
+        if (!toTheEnd && _mapping->mapFor(MappingSlice))
+            return;
+        _cursorPositionMap = _mapping->finish();
+    } catch (...) {
+        endMapping();
+        throw;
+    }
+    endMapping();
+}
+
+void PlayPlugin::endMapping()
+{
+    _mappingSlices.end();
+    _mapping.reset();
+    dispatch(PlayEvent::PLAY_READY);
 }
 
 void PlayPlugin::prepareForPlay()
 {
-    const bool isRendered =
-        score() && !score()->measures().empty() && locator().getViewBySystem(*score()->systems.back());
-    if (isRendered && !_cursorPositionMap)
-        _cursorPositionMap = std::make_unique<CursorPositionMap>(score(), pluginHelper(), _metronomePlugin);
+    if (_mapping)
+        mapSlice(true);
+    else if (isRendered() && !_cursorPositionMap)
+        _cursorPositionMap = CursorPositionMap::Builder(score(), pluginHelper(), _metronomePlugin).finish();
 }
 
 void PlayPlugin::play(double startOffset)
@@ -118,6 +159,7 @@ void PlayPlugin::cleanup()
 {
     stop(false);
     _tickInterval.reset();
+    onScoreChange();
     _cursorPositionMap.reset();
 }
 

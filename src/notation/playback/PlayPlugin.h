@@ -11,6 +11,8 @@ class PlayPlugin : public PluginBase {
 public:
     /// Milliseconds between ticks. A plug-in keeps the value it finds at its first play.
     static inline int TimerInterval = 17;
+    /// How long the stops are mapped before the window gets its turn: as long as a slice of the render.
+    static inline Millis MappingSlice = 30ms;
 
     /// `elapseDispatchBuffer` runs the clock that many milliseconds ahead.
     PlayPlugin(Engravo& engravo, PluginHelper& helper, TempoPlugin& tempoPlugin, SelectionPlugin& selectionPlugin,
@@ -20,8 +22,10 @@ public:
                SelectionPlugin* selectionPlugin = nullptr, MetronomePlugin* metronomePlugin = nullptr,
                double elapseDispatchBuffer = 0);
 
-    /// Builds the cursor map if no render has done so.
+    /// Builds the cursor map if no render has done so, or finishes the one under way.
     void prepareForPlay();
+    /// A render's stops are mapped in slices once they take longer than one; "playReady" tells when they are in place.
+    bool isMapping() const { return _mapping.has_value(); }
     /// Starts that many adjusted milliseconds into the range; -1 means 0. Does nothing while playing or before a
     /// render.
     void play(double startOffset = -1);
@@ -60,7 +64,12 @@ private:
         int adjustedMillis = 0;
     };
 
+    void onScoreChange() override;
     void onScoreRendered() override;
+    bool isRendered() const;
+    /// Maps for a slice, or all that is left, and tells of the end.
+    void mapSlice(bool toTheEnd);
+    void endMapping();
     void setPlayRange();
     void timerUpdate();
     void halt(bool canceled, bool paused);
@@ -79,6 +88,8 @@ private:
     const double _elapseDispatchBuffer;
 
     std::unique_ptr<const CursorPositionMap> _cursorPositionMap;
+    std::optional<CursorPositionMap::Builder> _mapping;
+    Connection _mappingSlices;
     Stop _next;
     Stop _last;
     Stop _previous;

@@ -19,6 +19,8 @@ struct PlayEvent : Event {
     static constexpr Type PLAY_TICK{"playTick"};
     static constexpr Type PLAY_COMPLETE{"playComplete"};
     static constexpr Type PLAY_CANCELED{"playCanceled"};
+    /// The cursor stops of a render that took more than a slice to map are in place.
+    static constexpr Type PLAY_READY{"playReady"};
     // These three are the application's to send.
     static constexpr Type PREPARE_TO_PLAY{"prepareToPlay"};
     static constexpr Type PLAY_CLEAR_KEYBOARD{"playClearKeyboard"};

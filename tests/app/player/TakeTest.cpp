@@ -45,6 +45,29 @@ protected:
     }
 };
 
+TEST_F(TakeTest, AScoreIsAnnouncedAsRenderedOnlyOnceItsStopsAreMapped)
+{
+    // Each slice maps one measure, as if each took all the time a slice has.
+    const Millis usual = std::exchange(notation::PlayPlugin::MappingSlice, 0ms);
+    std::optional<bool> playableWhenAnnounced;
+    scope.on(bus, notation::RenderEvent::COMPLETE, [&] { playableWhenAnnounced = engravo.hasRenderedScore(); });
+    model.setCurrentLesson(makeLesson());
+    goTo(PRACTICE);
+    beginRender(study());
+    const bool mapping = clock.advanceUntil([&] { return engravo.playPlugin().isMapping(); });
+    notation::PlayPlugin::MappingSlice = usual;
+    ASSERT_TRUE(mapping);
+    EXPECT_TRUE(engravo.isRendering()) << "a second render would wait";
+    EXPECT_EQ(playableWhenAnnounced, std::nullopt);
+
+    bus.dispatch(PerformanceEvent::START_PERFORMANCE);
+    EXPECT_EQ(model.playMode(), PlayModeType::STOPPED) << "no take before the score is announced";
+    clock.advanceUntil([&] { return !engravo.isRendering(); });
+    EXPECT_EQ(playableWhenAnnounced, true);
+    bus.dispatch(PerformanceEvent::START_PERFORMANCE);
+    EXPECT_EQ(model.playMode(), PlayModeType::PLAYING);
+}
+
 TEST_F(TakeTest, APerfectPerformanceIsUploadedAndOpensItsResults)
 {
     open(study(), PERFORM);

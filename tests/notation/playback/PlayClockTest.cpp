@@ -83,6 +83,44 @@ TEST_F(PlayClock, StopsOnAttacksAndBeatsAndClicksOnBeats)
     EXPECT_THAT(major, ElementsAre(0, 2400, 4200, 6000));
 }
 
+/// While it lasts, each slice of mapping maps a single measure, as if each took all the time a slice has.
+struct MeasureBySlice {
+    MeasureBySlice() : usual(std::exchange(PlayPlugin::MappingSlice, 0ms)) {}
+    ~MeasureBySlice() { PlayPlugin::MappingSlice = usual; }
+    Millis usual;
+};
+
+TEST_F(PlayClock, ALongScoreIsMappedInSlicesThatGiveTheSameStopsAndClicks)
+{
+    const auto mapOf = [&] {
+        std::vector<std::pair<double, double>> map;
+        for (const auto& [key, stop] : player.cursorPositionMap()->entries())
+            map.emplace_back(key, stop.x);
+        return std::pair(map, metronome.getBeatMap().size());
+    };
+    render(solo(quarters(6)));
+    const auto atOnce = mapOf();
+    int ready = 0;
+    scope.on(player, PlayEvent::PLAY_READY, [&] { ++ready; });
+    {
+        const MeasureBySlice slices;
+        render(solo(quarters(6)));
+        EXPECT_TRUE(player.isMapping());
+        EXPECT_EQ(player.cursorPositionMap(), nullptr);
+        EXPECT_EQ(ready, 0);
+        clock.advance(0ms);
+        EXPECT_FALSE(player.isMapping());
+        EXPECT_EQ(ready, 1);
+        EXPECT_EQ(mapOf(), atOnce);
+
+        render(solo(quarters(6)));
+        player.prepareForPlay();
+        EXPECT_FALSE(player.isMapping()) << "a take that starts now needs every stop";
+        EXPECT_EQ(ready, 2);
+        EXPECT_EQ(mapOf(), atOnce);
+    }
+}
+
 TEST_F(PlayClock, FollowsTheWallClockThroughASelection)
 {
     render(solo(quarters(4)));
