@@ -72,8 +72,16 @@ QByteArray readFile(const QString& path, qint64 maxBytes)
     const auto tooLarge = [&] { return FileError(path, "It is larger than " + QString::number(maxBytes) + " bytes"); };
     if (file.size() > maxBytes)
         throw tooLarge();
-    // A file that grows meanwhile, or a device that tells no size, is read no further than the limit.
-    QByteArray contents = maxBytes < std::numeric_limits<qint64>::max() ? file.read(maxBytes + 1) : file.readAll();
+    QByteArray contents;
+    if (maxBytes == std::numeric_limits<qint64>::max()) {
+        contents = file.readAll();
+    } else {
+        // A read takes room for as many bytes as it may read, so it is sized to the file rather than to the limit. A
+        // file that grows meanwhile, or a device that tells no size, is read no further than the limit.
+        contents = file.read(file.size() + 1);
+        if (contents.size() > file.size())
+            contents += file.read(maxBytes + 1 - contents.size());
+    }
     if (contents.size() > maxBytes)
         throw tooLarge();
     if (file.error() != QFileDevice::NoError)

@@ -60,5 +60,14 @@ TEST_F(FilesTest, ARemovalTakesTheLinkAndNeverWhatItLeadsTo)
     EXPECT_TRUE(removeFile(inside("never there")));
 }
 
+TEST_F(FilesTest, AReadTakesRoomForTheFileNotForItsLimit)
+{
+    writeFileAtomically(inside("small"), "hello");
+    EXPECT_EQ(readFile(inside("small"), qint64(1) << 44), "hello") << "no room is taken for 16 TiB";
+    EXPECT_EQ(readFile(inside("small"), 5), "hello");
+    EXPECT_THROW(readFile(inside("small"), 4), FileError);
+    EXPECT_THROW(readFile("/dev/zero", 4096), FileError) << "a device that tells no size is read up to the limit";
+}
+
 } // namespace
 } // namespace velmora
