@@ -66,6 +66,11 @@ public:
     /// A key that is already present is listed again, and both places answer with the new value.
     void put(const Key& key, Value value)
     {
+        // Maps are mostly filled in rising order, which needs no search.
+        if (isEmpty() || _less(_entries.back().key, key)) {
+            _entries.push_back({key, std::move(value)});
+            return;
+        }
         const std::size_t end = upperBound(key);
         for (std::size_t index = lowerBound(key); index < end; ++index)
             _entries[index].value = value;
