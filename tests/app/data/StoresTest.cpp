@@ -23,8 +23,17 @@ struct StoresTest : testing::Test {
     /// 0 for success.
     static int signInCode(const QString& login, const QString& password)
     {
-        const auto reply = LocalAuthService().startSession(login, password);
+        const auto reply = offlineSignIn(login, password);
         return reply.value() ? 0 : reply.failure()->as<APIError>()->errorID;
+    }
+
+    /// Settled: the password is compared in the background, which here is the clock's next turn.
+    static Promise<StartSessionReply> offlineSignIn(const QString& login, const QString& password)
+    {
+        ManualClock clock;
+        auto reply = LocalAuthService().startSession(login, password);
+        clock.advance(0ms);
+        return reply;
     }
 
     void expectNowhereOnDisk(const QByteArrayList& secrets) const
@@ -59,7 +68,14 @@ TEST_F(StoresTest, ARememberedLoginWorksOfflineAndIsNowhereInTheClear)
     storage.restart();
     EXPECT_EQ(LocalAuthService().computerUUID(), installation);
     EXPECT_EQ(profiles().getByUserId(7)->savedPassword, "secret");
-    const StartSessionReply reply = LocalAuthService().startSession("lEARNER", "secret").value().value();
+    {
+        ManualClock clock;
+        const auto pending = LocalAuthService().startSession("learner", "secret");
+        EXPECT_FALSE(pending.value() || pending.failure()) << "the window thread does not wait for the comparison";
+        clock.advance(0ms);
+        EXPECT_TRUE(pending.value());
+    }
+    const StartSessionReply reply = offlineSignIn("lEARNER", "secret").value().value();
     EXPECT_EQ(reply.user, profiles().getByUserId(7)->user);
     EXPECT_EQ(reply.lessonCatalog.getCourse(1)->lessons, (std::vector<unsigned>{12, 13}));
     EXPECT_FALSE(reply.apiSession);

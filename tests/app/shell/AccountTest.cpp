@@ -2,6 +2,7 @@
 #include "app/shell/ShellFixture.h"
 #include "app/shell/account/RegistrationView.h"
 #include "app/shell/startup/TabletModel.h"
+#include "platform/core/Background.h"
 #include "platform/device/Telemetry.h"
 
 #include <QDirIterator>
@@ -21,6 +22,24 @@ struct RecordedAnalytics : AnalyticsClient {
     void track(const QString& event) override { calls << event; }
 
     QStringList calls;
+};
+
+/// Holds background work until the test lets it run, to show what waits for it.
+struct HeldBackground final : Background {
+    void start(std::function<void()> work, std::function<void()> done) override
+    {
+        held.emplace_back(std::move(work), std::move(done));
+    }
+
+    void runAll()
+    {
+        for (auto& [work, done] : std::exchange(held, {})) {
+            work();
+            done();
+        }
+    }
+
+    std::vector<std::pair<std::function<void()>, std::function<void()>>> held;
 };
 
 using Account = ShellFixture;
@@ -58,6 +77,30 @@ TEST_F(Account, AnOnlineSignInIsRememberedAndWorksOfflineLater)
         const QByteArray contents = readFile(files.next());
         EXPECT_FALSE(contents.contains("secret") || contents.contains(digest) || contents.contains(digest.toUpper()))
             << files.fileName().toStdString();
+    }
+}
+
+TEST_F(Account, ThePasswordIsHashedAndComparedInTheBackgroundOnlineAndOffline)
+{
+    start();
+    for (const bool online : {true, false}) {
+        if (!online) {
+            server.refuseConnections();
+            start();
+        }
+        HeldBackground background;
+        app->navigate(NavigationScreen::LOGIN);
+        LoginView& form = app->screen<LoginView>();
+        form.inp_user.edit("learner");
+        form.inp_password.edit("secret");
+        form.inp_password.enter();
+        ASSERT_TRUE(eventually([&] { return !background.held.empty() || app->screenName() != "LoginView"; }));
+        EXPECT_EQ(app->screenName(), "LoginView");
+        EXPECT_FALSE(app->get<VelmoraModel>().currentUser);
+
+        background.runAll();
+        EXPECT_EQ(app->screenName(), "LibraryView");
+        EXPECT_EQ(app->get<VelmoraModel>().offlineMode(), !online);
     }
 }
 
@@ -134,7 +177,10 @@ TEST_F(Account, ASignUpMarksRefusedFieldsAndThenSignsInWithWhatWasSubmitted)
     form.btn_register.click();
     EXPECT_TRUE(form.inp_email.errors().isEmpty());
     form.inp_username.edit("second thoughts");
-    ASSERT_TRUE(eventually([&] { return app->screenName() == "LibraryView"; }));
+    ASSERT_TRUE(eventually([&] {
+        clock.advance(0ms);
+        return app->screenName() == "LibraryView";
+    }));
     EXPECT_EQ(requestTo("/auth/start-session").field("login"), "learner");
 }
 

@@ -38,7 +38,11 @@ struct ShellFixture : testing::Test {
         form.inp_user.edit(login);
         form.inp_password.edit(password);
         form.inp_password.enter();
-        ASSERT_TRUE(eventually([&] { return app->screenName() != "LoginView" || !form.inp_user.errors().isEmpty(); }));
+        // The password's slow hash is made in the background, which here is the clock's next turn.
+        ASSERT_TRUE(eventually([&] {
+            clock.advance(0ms);
+            return app->screenName() != "LoginView" || !form.inp_user.errors().isEmpty();
+        }));
     }
 
     const ScriptedServer::Request& requestTo(const QByteArray& path)

@@ -5,6 +5,7 @@
 #include "app/data/stores/OfflineCredential.h"
 #include "app/data/util/Find.h"
 #include "app/data/util/GUID.h"
+#include "platform/core/Background.h"
 
 namespace velmora {
 namespace {
@@ -19,6 +20,14 @@ std::shared_ptr<LocalUserProfile> findProfile(const QString& login)
     return findFirst(LocalUserProfileDAO::getInstance().values(), [&](const auto& profile) {
         return isLogin(profile->user->username) || isLogin(profile->user->email);
     });
+}
+
+/// The credential to keep once `password` has been found to match it. Slow by design: run it off the window thread.
+QString checkedCredential(const QString& credential, const QString& password)
+{
+    if (!OfflineCredential::matches(credential, password))
+        throw APIError("Wrong Password", LocalAuthService::WRONG_PASSWORD);
+    return OfflineCredential::derived(credential);
 }
 
 } // namespace
@@ -36,17 +45,22 @@ const QString& LocalAuthService::computerUUID()
 
 Promise<StartSessionReply> LocalAuthService::startSession(const QString& login, const QString& password)
 {
-    return Promise<StartSessionReply>::attempt([&] {
-        const auto profile = findProfile(login);
-        if (!profile)
-            throw APIError("No Users Found", NO_USERS_FOUND);
-        if (!OfflineCredential::matches(profile->user->password, password))
-            throw APIError("Wrong Password", WRONG_PASSWORD);
-        if (OfflineCredential::isBareDigest(profile->user->password))
-            profile->save();
-        return StartSessionReply{.user = profile->user,
-                                 .lessonCatalog = profile->lessonCatalog.value_or(LessonCatalog())};
-    });
+    const auto profile = findProfile(login);
+    if (!profile)
+        return Promise<StartSessionReply>::attempt(
+            []() -> StartSessionReply { throw APIError("No Users Found", NO_USERS_FOUND); });
+    const QString credential = profile->user->password;
+    return inBackground([credential, password] { return checkedCredential(credential, password); })
+        .then([profile, credential](const QString& checked) {
+            // A bare digest from an older run is stored in its derived form from now on, unless the profile has
+            // changed meanwhile.
+            if (checked != credential && profile->user->password == credential) {
+                profile->user->password = checked;
+                profile->save();
+            }
+            return StartSessionReply{.user = profile->user,
+                                     .lessonCatalog = profile->lessonCatalog.value_or(LessonCatalog())};
+        });
 }
 
 } // namespace velmora

@@ -14,7 +14,8 @@ public:
     const QString& computerUUID();
 
     /// The first profile with that user name or e-mail address, in any letter case, decides. The reply has no session;
-    /// a refusal is an `APIError` with one of the two codes above.
+    /// a refusal is an `APIError` with one of the two codes above. The slow comparison of the password is done in the
+    /// background.
     Promise<StartSessionReply> startSession(const QString& login, const QString& password) override;
 
 private:

@@ -12,6 +12,7 @@
 #include "app/player_screens/keyboard/OnScreenKeyboardEvent.h"
 #include "app/shell/startup/TabletModel.h"
 #include "app/shell/startup/VersionInfo.h"
+#include "platform/core/Background.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/Telemetry.h"
 
@@ -48,11 +49,19 @@ void Cmd_User_Login::startOffline(const std::optional<Failure>& outage)
 
 void Cmd_User_Login::signInOnline(const StartSessionReply& reply)
 {
-    _model.signInOnline(reply.apiSession.value(), reply.user, reply.lessonCatalog);
-    saveProfile();
-    identifyUser();
-    succeed();
-    _records.sendWaitingRecords();
+    // The slow hash that lets the learner in offline later takes a quarter of a second: the sign-in waits for it off
+    // the window thread, which goes on drawing.
+    then(
+        inBackground(
+            [digest = OfflineCredential::digestOf(_event.password)] { return OfflineCredential::derived(digest); }),
+        [this, reply](const QString& credential) {
+            _model.signInOnline(reply.apiSession.value(), reply.user, reply.lessonCatalog);
+            saveProfile(credential);
+            identifyUser();
+            succeed();
+            _records.sendWaitingRecords();
+        },
+        [this](const Failure& failure) { fail(failure); });
 }
 
 void Cmd_User_Login::signInOffline(const StartSessionReply& reply)
@@ -61,7 +70,7 @@ void Cmd_User_Login::signInOffline(const StartSessionReply& reply)
     succeed();
 }
 
-void Cmd_User_Login::saveProfile()
+void Cmd_User_Login::saveProfile(const QString& credential)
 {
     LocalUserProfileDAO& profiles = LocalUserProfileDAO::getInstance();
     if (_event.saveInfo)
@@ -72,8 +81,8 @@ void Cmd_User_Login::saveProfile()
     if (!profile)
         profile = std::make_shared<LocalUserProfile>();
     profile->user = _model.currentUser;
-    // The store derives from the digest and encrypts the password before either reaches the disk.
-    profile->user->password = OfflineCredential::digestOf(_event.password);
+    // The store encrypts the password before it reaches the disk.
+    profile->user->password = credential;
     profile->savedLogin = _event.saveInfo ? _event.username : "";
     profile->savedPassword = _event.saveInfo ? _event.password : "";
     profile->lessonCatalog = _model.currentCatalog;

@@ -36,7 +36,8 @@ private:
     void startOffline(const std::optional<Failure>& outage);
     void signInOnline(const StartSessionReply& reply);
     void signInOffline(const StartSessionReply& reply);
-    void saveProfile();
+    /// `credential` is the derived form of the password, which the profile keeps for the offline sign-in.
+    void saveProfile(const QString& credential);
     void identifyUser();
     void succeed();
     void fail(const Failure& failure);
