@@ -4,20 +4,47 @@
 
 namespace velmora::notation {
 
+void InteractionPlugin::onScoreChange()
+{
+    // The locator now answers for the new score.
+    _listeningSlices.end();
+}
+
 void InteractionPlugin::onScoreRendered()
+{
+    _systemListeners.clear();
+    _listeningSlices.end();
+    _nextSystem = 0;
+    if (!score())
+        return;
+    // A long score has tens of thousands of systems: the first ones, those in view, are heard at once, and the rest
+    // within frames.
+    if (listenFor(ListeningSlice))
+        _listeningSlices = Clock::current().every(0ms, [this] {
+            if (!listenFor(ListeningSlice))
+                _listeningSlices.end();
+        });
+}
+
+bool InteractionPlugin::listenFor(Millis time)
 {
     static constexpr std::array TRANSLATIONS{std::pair(PointerEvent::PRESS, NoteEvent::NOTE_MOUSE_DOWN),
                                              std::pair(PointerEvent::RELEASE, NoteEvent::NOTE_MOUSE_UP),
                                              std::pair(PointerEvent::CLICK, NoteEvent::NOTE_CLICK)};
-    _systemListeners.clear();
-    if (!score())
-        return;
-    for (const SystemModel* system : score()->systems)
-        if (const auto view = locator().getViewBySystem(*system))
+    const Clock& clock = Clock::current();
+    const double end = clock.now() + time.count();
+    const auto& systems = score()->systems;
+    while (_nextSystem < systems.size()) {
+        if (const auto view = locator().getViewBySystem(*systems[_nextSystem]))
             for (const auto& [heard, sent] : TRANSLATIONS)
                 _systemListeners.on(*view, heard, [this, type = sent](const PointerEvent& event) {
                     dispatchNoteEvent(type, event.target);
                 });
+        ++_nextSystem;
+        if (clock.now() >= end)
+            break;
+    }
+    return _nextSystem < systems.size();
 }
 
 void InteractionPlugin::dispatchNoteEvent(NoteEvent::Type type, DisplayNode* target)

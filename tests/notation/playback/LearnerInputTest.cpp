@@ -112,6 +112,40 @@ TEST_F(LearnerInput, APressOnANoteIsFollowedToItsEnd)
     EXPECT_THAT(events, ElementsAre("noteMouseDown D", "noteMouseUpOutside D"));
 }
 
+TEST_F(LearnerInput, ALongScoreHearsItsFirstSystemAtOnceAndTheRestWithinFrames)
+{
+    // Each slice wires a single system, as if each took all the time a slice has.
+    const Millis usual = std::exchange(InteractionPlugin::ListeningSlice, 0ms);
+    render(solo(quarters(40)));
+    const auto& systems = engravo.score()->systems;
+    ASSERT_GE(systems.size(), 3U);
+    int pressed = 0;
+    scope.on(interaction, NoteEvent::NOTE_MOUSE_DOWN, [&] { ++pressed; });
+    const auto pressFirstNoteOf = [&](const SystemModel& system) {
+        Stage stage;
+        const auto view = engravo.locator().getViewBySystem(system);
+        stage.addChild(view);
+        // Measures are numbered from 1 and hold four notes each.
+        const auto firstMeasure = static_cast<std::size_t>(system.measureSlices.front()->id) - 1;
+        const NoteModel& note = *notesOf(*engravo.score())[firstMeasure * 4];
+        stage.press(engravo.locator().getViewByNote(note)->boundsIn(stage).center());
+        stage.release({0, 0});
+        return std::exchange(pressed, 0);
+    };
+
+    EXPECT_EQ(pressFirstNoteOf(*systems.front()), 1);
+    EXPECT_EQ(pressFirstNoteOf(*systems.back()), 0);
+    for (std::size_t slice = 1; slice < systems.size(); ++slice)
+        clock.advance(0ms);
+    EXPECT_EQ(pressFirstNoteOf(*systems.back()), 1);
+
+    render(solo(quarters(40)));
+    render(solo(quarters(2)));
+    clock.advance(0ms);
+    EXPECT_EQ(pressFirstNoteOf(*engravo.score()->systems.front()), 1) << "a new score stops the wiring of the last";
+    InteractionPlugin::ListeningSlice = usual;
+}
+
 TEST_F(LearnerInput, APlayedKeyGoesToTheNearerHand)
 {
     const auto hands = [](Text right, Text left) { return right + backup(4) + note(left, 4, LOWER_STAFF); };
