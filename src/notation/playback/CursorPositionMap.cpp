@@ -26,13 +26,7 @@ CursorPositionMap::Builder::Builder(std::shared_ptr<const ScoreModel> score, con
 
 bool CursorPositionMap::Builder::mapFor(Millis time)
 {
-    const Clock& clock = Clock::current();
-    const double end = clock.now() + time.count();
-    bool more = true;
-    do
-        more = mapNextMeasure();
-    while (more && clock.now() < end);
-    return more;
+    return Clock::current().stepFor(time, [this] { return mapNextMeasure(); });
 }
 
 bool CursorPositionMap::Builder::mapNextMeasure()

@@ -31,20 +31,17 @@ bool InteractionPlugin::listenFor(Millis time)
     static constexpr std::array TRANSLATIONS{std::pair(PointerEvent::PRESS, NoteEvent::NOTE_MOUSE_DOWN),
                                              std::pair(PointerEvent::RELEASE, NoteEvent::NOTE_MOUSE_UP),
                                              std::pair(PointerEvent::CLICK, NoteEvent::NOTE_CLICK)};
-    const Clock& clock = Clock::current();
-    const double end = clock.now() + time.count();
     const auto& systems = score()->systems;
-    while (_nextSystem < systems.size()) {
+    return Clock::current().stepFor(time, [&] {
+        if (_nextSystem == systems.size())
+            return false;
         if (const auto view = locator().getViewBySystem(*systems[_nextSystem]))
             for (const auto& [heard, sent] : TRANSLATIONS)
                 _systemListeners.on(*view, heard, [this, type = sent](const PointerEvent& event) {
                     dispatchNoteEvent(type, event.target);
                 });
-        ++_nextSystem;
-        if (clock.now() >= end)
-            break;
-    }
-    return _nextSystem < systems.size();
+        return ++_nextSystem < systems.size();
+    });
 }
 
 void InteractionPlugin::dispatchNoteEvent(NoteEvent::Type type, DisplayNode* target)

@@ -39,6 +39,16 @@ Clock::~Clock()
     std::erase(clocks(), this);
 }
 
+bool Clock::stepFor(Millis time, const std::function<bool()>& step) const
+{
+    const double end = now() + time.count();
+    bool more = true;
+    do
+        more = step();
+    while (more && now() < end);
+    return more;
+}
+
 Connection Clock::after(Millis delay, Callback callback)
 {
     return start(delay, false, std::move(callback));

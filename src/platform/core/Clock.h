@@ -38,6 +38,10 @@ public:
     Connection every(Millis interval, Callback callback);
     Connection nextFrame(Callback callback) { return after(FRAME, std::move(callback)); }
 
+    /// Takes steps until one tells that nothing is left or `time` has passed, and tells whether anything is left. It
+    /// always takes one step, so that work sliced this way goes on however busy the thread.
+    bool stepFor(Millis time, const std::function<bool()>& step) const;
+
 protected:
     Clock();
 

@@ -12,15 +12,13 @@ void GreenThread::open()
 
 void GreenThread::tick()
 {
-    const Clock& clock = Clock::current();
-    const double end = clock.now() + _maxMillisPerCycle.count();
     ++_diagnostic.ticks;
     bool more = true;
     guarded("engraving", [&] {
-        do {
+        more = Clock::current().stepFor(_maxMillisPerCycle, [this] {
             ++_diagnostic.runs;
-            more = _process->run();
-        } while (more && clock.now() < end);
+            return _process->run();
+        });
     });
     if (more)
         return;
