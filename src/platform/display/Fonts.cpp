@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QHash>
 
 #include <utility>
 
@@ -25,7 +26,15 @@ void registerFonts()
 QString availableFamily(const QString& family)
 {
     registerFonts();
-    return !QFont::substitutes(family).isEmpty() || QFontDatabase::hasFamily(family) ? family : SERIF_FAMILY;
+    // Asking the font database goes through the system's font configuration every time, which a score with thousands
+    // of texts would pay for each of them; the families do not change once registered.
+    static QHash<QString, QString> answers;
+    if (const auto known = answers.constFind(family); known != answers.cend())
+        return *known;
+    const QString available =
+        !QFont::substitutes(family).isEmpty() || QFontDatabase::hasFamily(family) ? family : QString(SERIF_FAMILY);
+    answers.insert(family, available);
+    return available;
 }
 
 QString musicFontFile()

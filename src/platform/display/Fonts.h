@@ -13,7 +13,7 @@ inline constexpr QLatin1String MUSIC_FAMILY{"Bravura"};
 /// Makes the families above available by name. Needs the application object; further calls do nothing.
 void registerFonts();
 
-/// `family` if there is such a one, else the serif family, so that text looks alike on every computer.
+/// `family` if there is such a one, else the serif family, so that text looks alike on every computer. UI thread only.
 QString availableFamily(const QString& family);
 
 QString musicFontFile();

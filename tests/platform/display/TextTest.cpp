@@ -20,6 +20,15 @@ TEST(Fonts, EveryFamilyResolvesToItsFace)
         EXPECT_EQ(QFontInfo(QFont(family)).family().toStdString(), face);
 }
 
+TEST(Fonts, AFamilyThatIsMissingGivesWayToTheSerifOneEachTimeItIsAskedFor)
+{
+    for (int asked = 0; asked < 2; ++asked) {
+        EXPECT_EQ(availableFamily("No Such Family").toStdString(), QString(SERIF_FAMILY).toStdString());
+        EXPECT_EQ(availableFamily(NOTATION_SANS_FAMILY).toStdString(), QString(NOTATION_SANS_FAMILY).toStdString());
+        EXPECT_EQ(availableFamily(MUSIC_FAMILY).toStdString(), QString(MUSIC_FAMILY).toStdString());
+    }
+}
+
 TEST(TextLine, StandsOnItsBaselineAtAnySize)
 {
     const TextLine whole("H", {.size = 10});
