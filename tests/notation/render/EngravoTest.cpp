@@ -1,6 +1,7 @@
 #include "notation/render/Engraved.h"
 #include "notation/render/pipeline/MediatorMap.h"
 #include "notation/render/pipeline/RenderProcess.h"
+#include "notation/render/pipeline/ViewMediators.h"
 #include "support/ExpectedErrors.h"
 
 namespace velmora::notation {
@@ -93,7 +94,11 @@ TEST_F(EngravoTest, AnOldScoreLivesExactlyAsLongAsItsViewsAreKept)
 
 struct RecordingMediator : Mediator {
     RecordingMediator(char mark, std::string& log) : mark(mark), log(log) {}
-    void handle(RenderEvent::Type) override { log += mark; }
+    bool handle(RenderEvent::Type) override
+    {
+        log += mark;
+        return false;
+    }
 
     char mark;
     std::string& log;
@@ -136,13 +141,14 @@ TEST(RenderProcess, LinesThatATaskMakesFollowItsSystemFromTheNextTask)
     /// Makes two lines after its own when its breaks are drawn.
     struct BreakingMediator : RecordingMediator {
         BreakingMediator(std::string& log, Mediator& parent) : RecordingMediator('S', log), parent(parent) {}
-        void handle(RenderEvent::Type task) override
+        bool handle(RenderEvent::Type task) override
         {
             RecordingMediator::handle(task);
-            if (task != RenderEvent::RENDER_SYSTEM_BREAKS)
-                return;
-            parent.addChildAfter(std::make_shared<RecordingMediator>('y', log), this);
-            parent.addChildAfter(std::make_shared<RecordingMediator>('x', log), this);
+            if (task == RenderEvent::RENDER_SYSTEM_BREAKS) {
+                parent.addChildAfter(std::make_shared<RecordingMediator>('y', log), this);
+                parent.addChildAfter(std::make_shared<RecordingMediator>('x', log), this);
+            }
+            return false;
         }
         Mediator& parent;
     };
@@ -169,7 +175,7 @@ TEST(MediatorMap, KeepsMediatorsInTheOrderOfTheirViews)
 {
     struct Recorded : Mediator {
         Recorded(std::shared_ptr<DisplayNode> view, EngravoLocator&, IGlyphLib&) : view(std::move(view)) {}
-        void handle(RenderEvent::Type) override {}
+        bool handle(RenderEvent::Type) override { return false; }
         std::shared_ptr<DisplayNode> view;
     };
     Sheet sheet;
@@ -194,6 +200,35 @@ TEST(MediatorMap, KeepsMediatorsInTheOrderOfTheirViews)
     for (const auto& mediator : map.getMediatorForView(view.get())->children())
         order.push_back(static_cast<const Recorded&>(*mediator).view);
     EXPECT_THAT(order, ElementsAre(systems[1], systems[0], systems[2]));
+}
+
+TEST(RenderProcess, AScoresSystemsJoinItsViewAStepEachBeforeAnyIsDrawn)
+{
+    const ManualClock clock;
+    Sheet sheet;
+    const auto score = Sheet::read(THREE_SYSTEMS);
+    MediatorMap map(sheet.engine().locator(), sheet.engine().glyphLib());
+    map.mapView<ScoreView, ScoreMediator>();
+    map.mapView<SystemView, SystemMediator>();
+    map.mapView<ChordSliceView, ChordSliceMediator>();
+    const auto view = std::make_shared<ScoreView>(*score);
+    map.setContextView(view);
+    RenderProcess process(RenderMap::FULL_RENDER, map.getMediatorForView(view.get()));
+
+    std::vector<std::size_t> systems;
+    for (int step = 0; step < 3; ++step) {
+        process.run();
+        systems.push_back(view->children().size());
+    }
+    EXPECT_THAT(systems, ElementsAre(1, 2, 3));
+    EXPECT_EQ(map.getMediatorForView(view.get())->children().size(), 3);
+    EXPECT_TRUE(std::ranges::all_of(view->children(), [](const auto& system) { return system->children().empty(); }));
+
+    process.run();
+    EXPECT_FALSE(view->children()[0]->children().empty()) << "the first system's chords come next";
+    EXPECT_TRUE(view->children()[1]->children().empty());
+    for (std::size_t system = 0; system < 3; ++system)
+        EXPECT_EQ(sheet.engine().locator().getViewBySystem(*score->systems[system]), view->children()[system]);
 }
 
 TEST(GreenThread, YieldsWhenItsTimeIsUp)

@@ -16,8 +16,9 @@ public:
 
     virtual ~Mediator() = default;
 
-    /// A task that it has no handler for draws nothing.
-    virtual void handle(RenderEvent::Type task) = 0;
+    /// A task that it has no handler for draws nothing. Tells whether the task has work left: one that would hold the
+    /// window too long does a part of it, and is handed the same task again at the next step.
+    virtual bool handle(RenderEvent::Type task) = 0;
 
     /// In the order of their views.
     const List& children() const { return _children; }

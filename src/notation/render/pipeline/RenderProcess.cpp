@@ -47,10 +47,13 @@ bool RenderProcess::run()
             continue;
         }
         Mediator& mediator = *level.visits[level.visit].mediator;
-        const TaskList::Item& item = level.tasks.items[level.nextItem++];
+        const std::size_t itemIndex = level.nextItem++;
+        const TaskList::Item& item = level.tasks.items[itemIndex];
         if (const auto* task = std::get_if<RenderEvent::Type>(&item)) {
-            perform(*task, mediator);
+            const bool unfinished = perform(*task, mediator);
             takeInNewSiblings(level);
+            if (unfinished)
+                level.nextItem = itemIndex;
             return true;
         }
         if (!mediator.children().empty())
@@ -61,16 +64,17 @@ bool RenderProcess::run()
     return false;
 }
 
-void RenderProcess::perform(RenderEvent::Type task, Mediator& mediator)
+bool RenderProcess::perform(RenderEvent::Type task, Mediator& mediator)
 {
     const Clock& clock = Clock::current();
     const double start = clock.now();
     const NodeMemory::Use viewMemory(*_viewMemory);
-    mediator.handle(task);
+    const bool unfinished = mediator.handle(task);
     if (const Millis elapsed(clock.now() - start); elapsed > _max) {
         _max = elapsed;
         _maxTask = task.text;
     }
+    return unfinished;
 }
 
 void RenderProcess::takeInNewSiblings(Level& level)

@@ -9,8 +9,9 @@
 
 namespace velmora::notation {
 
-/// Walks a task tree over a mediator tree, one task a step. Sends `RenderProgressEvent::PROGRESS` as it moves from one
-/// system to the next, and at the end. Only one process of the program runs at a time: `run` throws for a second.
+/// Walks a task tree over a mediator tree, one task a step, or several for a task that asks for them. Sends
+/// `RenderProgressEvent::PROGRESS` as it moves from one system to the next, and at the end. Only one process of the
+/// program runs at a time: `run` throws for a second.
 ///
 /// A task may add views beside its own mediator's, as the line breaker adds the lines it makes: their mediators join
 /// the walk right after that mediator, and do the rest of its list from the task after the one that made them.
@@ -48,7 +49,8 @@ private:
         std::size_t nextItem = 0;
     };
 
-    void perform(RenderEvent::Type task, Mediator& mediator);
+    /// Tells whether the task has work left.
+    bool perform(RenderEvent::Type task, Mediator& mediator);
     void takeInNewSiblings(Level& level);
     void nextMediator();
 

@@ -49,22 +49,26 @@ ScoreMediator::ScoreMediator(std::shared_ptr<ScoreView> view, EngravoLocator& lo
     _locator.setViewByScore(_view, _view->model());
 }
 
-void ScoreMediator::handle(RenderEvent::Type task)
+bool ScoreMediator::handle(RenderEvent::Type task)
 {
     if (task == RenderEvent::RENDER_SYSTEMS)
-        addSystems();
-    else if (task == RenderEvent::RENDER_VERTICAL_SYSTEM_SPACING)
+        return addNextSystem();
+    if (task == RenderEvent::RENDER_VERTICAL_SYSTEM_SPACING)
         stackSystems();
+    return false;
 }
 
-void ScoreMediator::addSystems()
+bool ScoreMediator::addNextSystem()
 {
-    for (SystemModel* system : _view->model().systems) {
-        const auto view = makeNode<SystemView>(*system);
+    const std::vector<SystemModel*>& systems = _view->model().systems;
+    if (_systemsAdded < systems.size()) {
+        SystemModel& system = *systems[_systemsAdded++];
+        const auto view = makeNode<SystemView>(system);
         view->setX(_view->model().appearance.pageLayout.pageLeftMargin);
-        _locator.setViewBySystem(view, *system);
+        _locator.setViewBySystem(view, system);
         _view->addChild(view);
     }
+    return _systemsAdded < systems.size();
 }
 
 void ScoreMediator::stackSystems()
@@ -84,7 +88,7 @@ void SystemMediator::engrave()
     Engraver(_view->model(), _state, *_view, _locator, _glyphLib).render();
 }
 
-void SystemMediator::handle(RenderEvent::Type task)
+bool SystemMediator::handle(RenderEvent::Type task)
 {
     using Self = SystemMediator;
     static constexpr Handler<Self> HANDLERS[] = {
@@ -108,6 +112,7 @@ void SystemMediator::handle(RenderEvent::Type task)
         {RenderEvent::RENDER_DYNAMICS, &Self::drawDynamics},
     };
     callHandlerOf(task, *this, HANDLERS);
+    return false;
 }
 
 void SystemMediator::startSystem()
@@ -169,7 +174,7 @@ void ChordSliceMediator::engrave()
     (Engravers(_view->model(), _state, *_view, _locator, _glyphLib).render(), ...);
 }
 
-void ChordSliceMediator::handle(RenderEvent::Type task)
+bool ChordSliceMediator::handle(RenderEvent::Type task)
 {
     using Self = ChordSliceMediator;
     static constexpr Handler<Self> HANDLERS[] = {
@@ -183,6 +188,7 @@ void ChordSliceMediator::handle(RenderEvent::Type task)
         {RenderEvent::RENDER_ARTICULATIONS_AND_ORNAMENTS, &Self::engrave<ArticulationEngraver, TechnicalEngraver>},
     };
     callHandlerOf(task, *this, HANDLERS);
+    return false;
 }
 
 void ChordSliceMediator::drawLegerLines()

@@ -23,18 +23,22 @@ class ScoreMediator final : public ViewMediator<ScoreView> {
 public:
     ScoreMediator(std::shared_ptr<ScoreView> view, EngravoLocator& locator, IGlyphLib& glyphLib);
 
-    void handle(RenderEvent::Type task) override;
+    bool handle(RenderEvent::Type task) override;
 
 private:
-    void addSystems();
+    /// A long score has tens of thousands of systems, so they join the score's view a step at a time. Tells whether
+    /// any is left.
+    bool addNextSystem();
     void stackSystems();
+
+    std::size_t _systemsAdded = 0;
 };
 
 class SystemMediator final : public ViewMediator<SystemView> {
 public:
     using ViewMediator::ViewMediator;
 
-    void handle(RenderEvent::Type task) override;
+    bool handle(RenderEvent::Type task) override;
 
 private:
     template <typename Engraver>
@@ -51,7 +55,7 @@ class ChordSliceMediator final : public ViewMediator<ChordSliceView> {
 public:
     using ViewMediator::ViewMediator;
 
-    void handle(RenderEvent::Type task) override;
+    bool handle(RenderEvent::Type task) override;
 
 private:
     template <typename... Engravers>
