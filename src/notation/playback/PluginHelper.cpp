@@ -1,6 +1,7 @@
 #include "notation/playback/PluginHelper.h"
 
 #include "notation/playback/MidiUtil.h"
+#include "platform/core/Clock.h"
 
 namespace velmora::notation {
 
@@ -12,37 +13,67 @@ PluginHelper::PluginHelper(Engravo& engravo) : _locator(engravo.locator())
 
 void PluginHelper::indexMeasures(std::shared_ptr<ScoreModel> score)
 {
+    // A new score stops the indexing of the last.
+    _indexing.end();
     _score = std::move(score);
     _measuresById.clear();
     _beatUnitChanges.clear();
-    if (!_score)
+    _nextMeasure = 0;
+    if (!_score || !Clock::current().stepFor(IndexingSlice, [this] { return indexNextMeasure(); }))
         return;
-    for (MeasureSliceModel* measure : _score->measures()) {
+    _indexing = Clock::current().every(0ms, [this] {
+        if (!Clock::current().stepFor(IndexingSlice, [this] { return indexNextMeasure(); }))
+            _indexing.end();
+    });
+}
+
+bool PluginHelper::indexNextMeasure() const
+{
+    const std::vector<MeasureSliceModel*>& measures = _score->measures();
+    if (_nextMeasure < measures.size()) {
+        MeasureSliceModel* measure = measures[_nextMeasure++];
         if (const auto* last = _measuresById.lastEntry();
             last && last->value->timeSig().beatType != measure->timeSig().beatType)
             _beatUnitChanges.push_back(measure);
         _measuresById.put(measure->id, measure);
     }
+    return _nextMeasure < measures.size();
+}
+
+void PluginHelper::finishIndex() const
+{
+    if (!_indexing.isActive())
+        return;
+    _indexing.end();
+    while (indexNextMeasure()) {
+    }
+}
+
+const PluginHelper::MeasureIndex& PluginHelper::measuresById() const
+{
+    finishIndex();
+    return _measuresById;
 }
 
 MeasureSliceModel& PluginHelper::getMeasureById(double id, bool clamp) const
 {
-    if (clamp && !_measuresById.isEmpty())
-        id = std::clamp(id, *_measuresById.firstKey(), *_measuresById.lastKey());
-    if (MeasureSliceModel* const* measure = _measuresById.getValue(id))
+    const MeasureIndex& measures = measuresById();
+    if (clamp && !measures.isEmpty())
+        id = std::clamp(id, *measures.firstKey(), *measures.lastKey());
+    if (MeasureSliceModel* const* measure = measures.getValue(id))
         return **measure;
     throw EngravoAddonError("No measure found for id " + numberText(id));
 }
 
 MeasureSliceModel* PluginHelper::getPreviousMeasureById(double id) const
 {
-    const auto* entry = _measuresById.previousEntry(getMeasureById(id).id);
+    const auto* entry = measuresById().previousEntry(getMeasureById(id).id);
     return entry ? entry->value : nullptr;
 }
 
 MeasureSliceModel* PluginHelper::getNextMeasureById(double id) const
 {
-    const auto* entry = _measuresById.nextEntry(getMeasureById(id).id);
+    const auto* entry = measuresById().nextEntry(getMeasureById(id).id);
     return entry ? entry->value : nullptr;
 }
 
@@ -78,6 +109,7 @@ double PluginHelper::getNumBeatsBetweenPoints(MeasureModelPoint start, MeasureMo
         return MidiUtil::getBeatFromDivision(divisions, _score->divisionsPerQuarter, beatType);
     };
 
+    finishIndex();
     double beats = 0;
     for (const MeasureSliceModel* change : _beatUnitChanges) {
         if (change->id > start.measureId && change->id <= end.measureId) {

@@ -14,14 +14,21 @@ struct EngravoAddonError : EngravoError {
 
 /// An index of the engine's score, and the questions about positions that several plug-ins ask. Make it before the
 /// plug-ins, so that it is the first to hear of a new score. A lookup that finds nothing throws `EngravoAddonError`.
+///
+/// A long score has a hundred thousand measures, so they are indexed in slices between frames from the moment the
+/// score is set; a question asked before they all are has the rest indexed at once.
 class PluginHelper {
 public:
+    /// Short, as the slices share their frames with those of the render.
+    static inline Millis IndexingSlice = 4ms;
+
     explicit PluginHelper(Engravo& engravo);
 
     /// With `clamp`, an id beyond either end of the score gives the measure at that end.
     MeasureSliceModel& getMeasureById(double id, bool clamp = false) const;
-    bool hasMeasureById(double id) const { return _measuresById.containsKey(id); }
-    bool isLastMeasure(double id) const { return _measuresById.lastKey() == id; }
+    bool hasMeasureById(double id) const { return measuresById().containsKey(id); }
+    bool isLastMeasure(double id) const { return measuresById().lastKey() == id; }
+    bool isIndexing() const { return _indexing.isActive(); }
     // Null at the ends of the score.
     MeasureSliceModel* getPreviousMeasure(const MeasureSliceModel& measure) const
     {
@@ -46,15 +53,24 @@ public:
     MeasureModelPoint getMeasureModelPointFromSystemViewPoint(const SystemViewPoint& point) const;
 
 private:
+    using MeasureIndex = TreeMap<double, MeasureSliceModel*>;
+
     void indexMeasures(std::shared_ptr<ScoreModel> score);
+    /// Tells whether any measure is left.
+    bool indexNextMeasure() const;
+    void finishIndex() const;
+    const MeasureIndex& measuresById() const;
     MeasureSliceModel& getMeasureSliceFromSystemPoint(const SystemViewPoint& point) const;
     double divisionsFromScoreStart(MeasureModelPoint point) const;
 
     EngravoLocator& _locator;
     std::shared_ptr<ScoreModel> _score;
-    TreeMap<double, MeasureSliceModel*> _measuresById;
+    // Completed on the first question that needs them.
+    mutable MeasureIndex _measuresById;
     /// The measures whose beat unit is not that of the measure before.
-    std::vector<const MeasureSliceModel*> _beatUnitChanges;
+    mutable std::vector<const MeasureSliceModel*> _beatUnitChanges;
+    mutable std::size_t _nextMeasure = 0;
+    mutable Connection _indexing;
     Scope _scope;
 };
 

@@ -121,6 +121,44 @@ TEST_F(PlayClock, ALongScoreIsMappedInSlicesThatGiveTheSameStopsAndClicks)
     }
 }
 
+TEST_F(PlayClock, ALongScoreIsIndexedInSlicesThatGiveTheSameAnswers)
+{
+    std::vector<std::string> measures = quarters(40);
+    measures[3] = tag("attributes", meter(6, 8)) + note("C4", 6) + note("D4", 6);
+    const auto answers = [&] {
+        std::vector<double> found;
+        for (double id = 1; id <= 40; ++id)
+            found.push_back(helper.getNumBeatsBetweenPoints({1, 0}, {id, 0}, true));
+        found.push_back(helper.getNextMeasureById(5)->id);
+        found.push_back(helper.isLastMeasure(40));
+        return found;
+    };
+    engravo.setScore(read(solo(measures)));
+    EXPECT_FALSE(helper.isIndexing());
+    const auto atOnce = answers();
+
+    // Each slice indexes a single measure, as if each took all the time a slice has.
+    const Millis usual = std::exchange(PluginHelper::IndexingSlice, 0ms);
+    engravo.setScore(read(solo(measures)));
+    clock.advance(0ms);
+    EXPECT_TRUE(helper.isIndexing());
+    EXPECT_TRUE(clock.advanceUntil([&] { return !helper.isIndexing(); }));
+    EXPECT_EQ(answers(), atOnce);
+
+    engravo.setScore(read(solo(measures)));
+    EXPECT_TRUE(helper.isIndexing());
+    EXPECT_EQ(answers(), atOnce) << "a question indexes the rest at once";
+    EXPECT_FALSE(helper.isIndexing());
+
+    engravo.setScore(read(solo(measures)));
+    engravo.setScore(read(solo(quarters(2))));
+    clock.advance(0ms);
+    EXPECT_FALSE(helper.isIndexing()) << "a new score stops the indexing of the last";
+    EXPECT_TRUE(helper.hasMeasureById(2));
+    EXPECT_FALSE(helper.hasMeasureById(3));
+    PluginHelper::IndexingSlice = usual;
+}
+
 TEST_F(PlayClock, FollowsTheWallClockThroughASelection)
 {
     render(solo(quarters(4)));
