@@ -10,6 +10,23 @@
 
 namespace velmora {
 
+namespace {
+
+/// One outline of them all, so that outlines meeting inside a pixel are not blended in there one by one, which would
+/// show darker than one outline does. Made anew for each use, since nodes keep outlines apart in order to share them.
+QPainterPath joined(std::span<const PlacedOutline> outlines)
+{
+    if (outlines.size() == 1 && outlines.front().offset.isNull())
+        return outlines.front().path;
+    QPainterPath whole;
+    whole.setFillRule(outlines.front().path.fillRule());
+    for (const auto& [path, offset] : outlines)
+        whole.addPath(path.translated(offset));
+    return whole;
+}
+
+} // namespace
+
 DisplayNode::DisplayNode() = default;
 
 DisplayNode::~DisplayNode()
@@ -112,8 +129,7 @@ QRectF DisplayNode::bounds() const
 {
     if (!_boundsKnown) {
         QRectF bounds = _graphics ? _graphics->bounds() : QRectF();
-        if (const QPainterPath* path = silhouette().path)
-            bounds = unite(bounds, path->boundingRect());
+        bounds = unite(bounds, silhouette().bounds);
         for (const auto& child : _children)
             if (child->_visible)
                 bounds = unite(bounds, child->boundsInParent());
@@ -143,8 +159,8 @@ QRectF DisplayNode::boundsUnder(const QTransform& transform) const
         return transform.mapRect(bounds());
 
     QRectF bounds = _graphics ? _graphics->boundsUnder(transform) : QRectF();
-    if (const QPainterPath* path = silhouette().path)
-        bounds = unite(bounds, transform.map(*path).boundingRect());
+    if (const Silhouette silhouette = this->silhouette(); !silhouette.outlines.empty())
+        bounds = unite(bounds, transform.map(joined(silhouette.outlines)).boundingRect());
     for (const auto& child : _children)
         if (child->_visible)
             bounds = unite(bounds, child->boundsUnder(child->transformToParent() * transform));
@@ -180,8 +196,9 @@ DisplayNode* DisplayNode::nodeAt(QPointF point)
         if (DisplayNode* hit = (*child)->nodeAt((*child)->transformToParent().inverted().map(point)))
             return _pointerMode == PointerMode::WHOLE ? this : hit;
     }
-    const QPainterPath* path = silhouette().path;
-    return (path && path->boundingRect().contains(point)) || (_graphics && _graphics->contains(point)) ? this : nullptr;
+    const Silhouette own = silhouette();
+    return (!own.outlines.empty() && own.bounds.contains(point)) || (_graphics && _graphics->contains(point)) ? this
+                                                                                                              : nullptr;
 }
 
 void DisplayNode::paint(QPainter& painter) const
@@ -197,8 +214,8 @@ void DisplayNode::paint(QPainter& painter, Tint outerTint) const
     const Tint tint = outerTint ? outerTint : _tint;
     if (_graphics)
         _graphics->paint(painter, tint);
-    if (const auto [path, color] = silhouette(); path)
-        painter.fillPath(*path, tinted(color, tint));
+    if (const Silhouette silhouette = this->silhouette(); !silhouette.outlines.empty())
+        painter.fillPath(joined(silhouette.outlines), tinted(silhouette.color, tint));
 
     const QTransform own = painter.transform();
     const QRectF clip = !_children.empty() && painter.hasClipping() ? painter.clipBoundingRect() : QRectF();

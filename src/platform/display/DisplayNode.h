@@ -2,6 +2,7 @@
 
 #include "platform/core/EventDispatcher.h"
 #include "platform/display/DisplayEvents.h"
+#include "platform/display/Geometry.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/NodeMemory.h"
 
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace velmora {
@@ -125,10 +127,12 @@ public:
     void paint(QPainter& painter) const;
 
 protected:
-    /// What a kind of node shows besides its vector drawing: one shape in one colour. Paths are shared, not copied,
-    /// and remember their bounds. A press anywhere inside those bounds hits.
+    /// What a kind of node shows besides its vector drawing: outlines in one colour. The outlines are shared, not
+    /// copied, and their bounds are known without walking them. A press anywhere inside those bounds hits.
     struct Silhouette {
-        const QPainterPath* path = nullptr;
+        std::span<const PlacedOutline> outlines;
+        /// Tight around the outlines.
+        QRectF bounds;
         QColor color;
     };
 

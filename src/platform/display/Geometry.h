@@ -1,11 +1,18 @@
 #pragma once
 
+#include <QPainterPath>
 #include <QRectF>
 
 #include <algorithm>
 #include <cmath>
 
 namespace velmora {
+
+/// An outline drawn moved by `offset`, so that one outline can stand in many places.
+struct PlacedOutline {
+    QPainterPath path;
+    QPointF offset;
+};
 
 /// False for a rectangle without width or height, and for one that lies nowhere because a value is not finite.
 inline bool hasArea(const QRectF& rect)

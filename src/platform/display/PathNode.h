@@ -7,14 +7,14 @@ namespace velmora {
 /// A filled outline. Nodes made from one path share its points and its bounds, so each costs little.
 class PathNode : public DisplayNode {
 public:
-    explicit PathNode(QPainterPath path, QColor color = Qt::black) : _path(std::move(path)), _color(color) {}
+    explicit PathNode(QPainterPath path, QColor color = Qt::black) : _outline{std::move(path)}, _color(color) {}
 
     QColor color() const { return _color; }
 
 private:
-    Silhouette silhouette() const final { return {&_path, _color}; }
+    Silhouette silhouette() const final { return {{&_outline, 1}, _outline.path.boundingRect(), _color}; }
 
-    QPainterPath _path;
+    PlacedOutline _outline;
     QColor _color;
 };
 

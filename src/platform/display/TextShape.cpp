@@ -2,6 +2,8 @@
 
 #include <QCache>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <QTransform>
 
 namespace velmora {
@@ -11,7 +13,8 @@ namespace {
 /// Qt's fonts have whole sizes and round their metrics, so text is set large and scaled down.
 constexpr int SETTING_SIZE = 256;
 constexpr double MAX_SIZE = 10'000;
-constexpr qsizetype CACHED_PATH_ELEMENTS = 400'000;
+constexpr qsizetype CACHED_OUTLINE_ELEMENTS = 400'000;
+constexpr qsizetype CACHED_SHAPE_GLYPHS = 100'000;
 
 struct ShapeKey {
     QString text;
@@ -27,6 +30,35 @@ struct ShapeKey {
     }
 };
 
+struct GlyphKey {
+    /// The face at the setting size, as the text's run chose it: a character missing from the family asked for is
+    /// set in another.
+    QRawFont face;
+    quint32 index;
+    double size;
+
+    bool operator==(const GlyphKey&) const = default;
+    friend std::size_t qHash(const GlyphKey& key, std::size_t seed = 0)
+    {
+        return qHashMulti(seed, key.face, key.index, key.size);
+    }
+};
+
+/// At the text's size, with its origin where the glyph stands on the baseline. The bounds are found here, once for
+/// every text that shares the outline.
+QPainterPath glyphOutline(const GlyphKey& key)
+{
+    static QCache<GlyphKey, QPainterPath> outlines(CACHED_OUTLINE_ELEMENTS);
+    if (const QPainterPath* known = outlines.object(key))
+        return *known;
+    const double scale = key.size / SETTING_SIZE;
+    QPainterPath outline = QTransform::fromScale(scale, scale).map(key.face.pathForGlyph(key.index));
+    outline.setFillRule(Qt::WindingFill);
+    outline.boundingRect();
+    outlines.insert(key, new QPainterPath(outline), outline.elementCount() + 1);
+    return outline;
+}
+
 TextShape makeShape(const ShapeKey& key)
 {
     QFont font(availableFamily(key.family));
@@ -35,15 +67,33 @@ TextShape makeShape(const ShapeKey& key)
     font.setItalic(key.italic);
     font.setHintingPreference(QFont::PreferNoHinting);
 
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
-    path.addText(0, 0, font, key.text);
     const QFontMetricsF metrics(font);
     const double scale = key.size / SETTING_SIZE;
-    return {.path = QTransform::fromScale(scale, scale).map(path),
-            .advance = metrics.horizontalAdvance(key.text) * scale,
-            .ascent = metrics.ascent() * scale,
-            .descent = metrics.descent() * scale};
+    TextShape shape{.advance = metrics.horizontalAdvance(key.text) * scale,
+                    .ascent = metrics.ascent() * scale,
+                    .descent = metrics.descent() * scale};
+
+    QTextLayout layout(key.text, font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (!line.isValid())
+        return shape;
+    // Runs place their glyphs below the top of the line.
+    const QPointF baseline(0, line.ascent());
+    for (const QGlyphRun& run : line.glyphRuns()) {
+        const QList<quint32> indexes = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype glyph = 0; glyph < indexes.size(); ++glyph) {
+            QPainterPath outline = glyphOutline({run.rawFont(), indexes[glyph], key.size});
+            if (outline.isEmpty())
+                continue;
+            const QPointF offset = (positions[glyph] - baseline) * scale;
+            shape.bounds = unite(shape.bounds, outline.boundingRect().translated(offset));
+            shape.glyphs.push_back({std::move(outline), offset});
+        }
+    }
+    return shape;
 }
 
 } // namespace
@@ -54,12 +104,12 @@ TextShape shapeText(const QString& text, const TextStyle& style)
         return {};
 
     // Fingerings and syllables come again and again, and a score is engraved anew for every change of view.
-    static QCache<ShapeKey, TextShape> cache(CACHED_PATH_ELEMENTS);
+    static QCache<ShapeKey, TextShape> cache(CACHED_SHAPE_GLYPHS);
     const ShapeKey key{text, style.family, style.size, style.bold, style.italic};
     if (const TextShape* known = cache.object(key))
         return *known;
     TextShape shape = makeShape(key);
-    cache.insert(key, new TextShape(shape), shape.path.elementCount() + 1);
+    cache.insert(key, new TextShape(shape), static_cast<qsizetype>(shape.glyphs.size()) + 1);
     return shape;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/display/Fonts.h"
+#include "platform/display/Geometry.h"
 
 #include <QColor>
-#include <QPainterPath>
+
+#include <vector>
 
 namespace velmora {
 
@@ -18,7 +20,11 @@ struct TextStyle {
 
 /// A run of text as outlines, starting at the origin on its baseline.
 struct TextShape {
-    QPainterPath path;
+    /// One for each glyph, at its place on the line. A glyph's outline is made once and shared by every text set in
+    /// the same face and size, so that a long score's thousands of measure numbers hold ten digits between them.
+    std::vector<PlacedOutline> glyphs;
+    /// Tight around the ink.
+    QRectF bounds;
     double advance = 0;
     /// Of the font, whatever the text.
     double ascent = 0;
