@@ -26,6 +26,19 @@ public:
         NodeMemory* _previous;
     };
 
+    /// Makes nodes on the heap, in this thread, from now until the end of its scope: for a drawing that is made only
+    /// to be measured, whose room in a memory would be kept as long as the memory.
+    class Aside {
+    public:
+        Aside() : _previous(std::exchange(current, nullptr)) {}
+        ~Aside() { current = _previous; }
+        Aside(const Aside&) = delete;
+        Aside& operator=(const Aside&) = delete;
+
+    private:
+        NodeMemory* _previous;
+    };
+
     struct Release {
         void operator()(NodeMemory* memory) const { memory->letGo(); }
     };

@@ -71,7 +71,7 @@ TEST(NodeMemory, LastsUntilTheOwnerAndEveryNodeHaveLetGo)
     }
 }
 
-TEST(NodeMemory, IsUsedOnlyWithinItsScope)
+TEST(NodeMemory, IsUsedOnlyWithinItsScopeAndNotAsideFromIt)
 {
     CountingMemory outer;
     CountingMemory inner;
@@ -86,6 +86,11 @@ TEST(NodeMemory, IsUsedOnlyWithinItsScope)
             const NodeMemory::Use useInner(*innerMemory);
             const auto node = makeNode<DisplayNode>();
             EXPECT_EQ(inner.blocksOut, 1u);
+        }
+        {
+            const NodeMemory::Aside aside;
+            const auto measured = makeNode<DisplayNode>();
+            EXPECT_EQ(outer.blocksOut, 0u);
         }
         const auto node = makeNode<DisplayNode>();
         EXPECT_EQ(outer.blocksOut, 1u);

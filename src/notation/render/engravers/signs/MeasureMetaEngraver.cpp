@@ -48,6 +48,8 @@ void MeasureMetaEngraver::render()
 double MeasureMetaEngraver::widthOf(const MeasureSliceModel& measure, bool opensSystem, const MeasureSliceModel* next,
                                     bool closesSystem) const
 {
+    // A node's memory is not used again until the whole score goes, and this drawing goes at once.
+    const NodeMemory::Aside onHeap;
     const auto scratch = makeNode<DisplayNode>();
     const auto node = [&]() -> DisplayNode& { return *scratch; };
     double left = 0;
