@@ -67,7 +67,27 @@ QRectF inkBounds(const Figure& figure)
     return pathOf(figure).boundingRect();
 }
 
+/// Most fills are of a few plain colours, and one brush for each keeps every shape of a long score from holding a
+/// brush of its own.
+QBrush shared(const QBrush& fill)
+{
+    constexpr std::size_t MOST_KEPT = 16;
+    thread_local std::vector<QBrush> kept;
+    if (fill.style() != Qt::SolidPattern)
+        return fill;
+    if (const auto found = std::ranges::find(kept, fill); found != kept.end())
+        return *found;
+    if (kept.size() < MOST_KEPT)
+        kept.push_back(fill);
+    return fill;
+}
+
 } // namespace
+
+void Graphics::setFill(const QBrush& fill)
+{
+    _fill = shared(fill);
+}
 
 void Graphics::setPen(const std::optional<Pen>& pen)
 {

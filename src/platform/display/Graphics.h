@@ -45,7 +45,7 @@ public:
     /// A pen without a positive width is no pen.
     void setPen(const std::optional<Pen>& pen);
     /// A colour, a gradient, or an image that is repeated as tiles.
-    void setFill(const QBrush& fill) { _fill = fill; }
+    void setFill(const QBrush& fill);
     void clearPen() { _pen.reset(); }
     void clearFill() { _fill.reset(); }
 
