@@ -24,7 +24,8 @@ struct MeasureSliceModel {
     /// Pixels; NaN when the score gives none.
     double width = NaN;
     std::vector<SoundModel> sounds;
-    std::optional<PartNameDisplayModel> partNameDisplay;
+    /// Kept apart, as most measures have none and it is large.
+    const PartNameDisplayModel* partNameDisplay = nullptr;
     int absoluteStartDivisionIndex = 0;
 
     int startDivisionIndex() const;

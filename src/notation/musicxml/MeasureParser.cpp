@@ -169,7 +169,7 @@ void MeasureParser::readPrint(XmlElement element)
             _score.add(layouts.staffLayout(layout, above[number - 1] ? *above[number - 1] : *part.staffLayout));
     }
     if (const XmlElement display = element.child("part-name-display"))
-        _measure.slice.partNameDisplay = readPartNameDisplay(display);
+        _measure.slice.partNameDisplay = _score.add(readPartNameDisplay(display));
 }
 
 PartNameDisplayModel MeasureParser::readPartNameDisplay(XmlElement element) const
