@@ -6,6 +6,8 @@
 #include <QTextLayout>
 #include <QTransform>
 
+#include <numeric>
+
 namespace velmora {
 
 namespace {
@@ -81,7 +83,12 @@ TextShape makeShape(const ShapeKey& key)
         return shape;
     // Runs place their glyphs below the top of the line.
     const QPointF baseline(0, line.ascent());
-    for (const QGlyphRun& run : line.glyphRuns()) {
+    const QList<QGlyphRun> runs = line.glyphRuns();
+    shape.glyphs.reserve(
+        std::accumulate(runs.begin(), runs.end(), std::size_t{0}, [](std::size_t sum, const QGlyphRun& run) {
+            return sum + static_cast<std::size_t>(run.glyphIndexes().size());
+        }));
+    for (const QGlyphRun& run : runs) {
         const QList<quint32> indexes = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype glyph = 0; glyph < indexes.size(); ++glyph) {
