@@ -56,6 +56,9 @@ public:
     void drawPolygon(QPolygonF corners);
     void drawPath(const QPainterPath& path);
 
+    /// Makes room for `figures` more, for a drawing that knows how many it will have.
+    void reserve(std::size_t figures) { _figures.reserve(_figures.size() + figures); }
+
     /// Erases the drawing and forgets pen and fill.
     void clear();
 

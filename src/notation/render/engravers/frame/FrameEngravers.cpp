@@ -1,5 +1,7 @@
 #include "notation/render/engravers/frame/FrameEngravers.h"
 
+#include <numeric>
+
 namespace velmora::notation {
 
 namespace {
@@ -36,6 +38,11 @@ void SystemStartBarlineEngraver::render()
 void StaffLineEngraver::render()
 {
     Graphics& graphics = withPen(_systemView, buttPen(_appearance.staffLineThickness));
+    // Every system has its staff lines, and a long score has many systems.
+    graphics.reserve(std::accumulate(_score.staves().begin(), _score.staves().end(), std::size_t{0},
+                                     [](std::size_t lines, const StaffModel* staff) {
+                                         return lines + static_cast<std::size_t>(std::max(staff->numLines, 0));
+                                     }));
     for (const StaffModel* staff : _score.staves()) {
         for (int line = 0; line < staff->numLines; ++line) {
             const double y = _systemState.getStaffMetrics(*staff).top + line * _space;
