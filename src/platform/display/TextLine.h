@@ -21,7 +21,10 @@ public:
     double ascent() const { return _shape.ascent; }
 
 private:
-    Silhouette silhouette() const override { return {_shape.glyphs, _shape.bounds, _style.color}; }
+    Silhouette silhouette() const override
+    {
+        return {{_shape.glyphs.cbegin(), _shape.glyphs.cend()}, _shape.bounds, _style.color};
+    }
 
     QString _text;
     TextStyle _style;

@@ -85,9 +85,8 @@ TextShape makeShape(const ShapeKey& key)
     const QPointF baseline(0, line.ascent());
     const QList<QGlyphRun> runs = line.glyphRuns();
     shape.glyphs.reserve(
-        std::accumulate(runs.begin(), runs.end(), std::size_t{0}, [](std::size_t sum, const QGlyphRun& run) {
-            return sum + static_cast<std::size_t>(run.glyphIndexes().size());
-        }));
+        std::accumulate(runs.begin(), runs.end(), qsizetype{0},
+                        [](qsizetype sum, const QGlyphRun& run) { return sum + run.glyphIndexes().size(); }));
     for (const QGlyphRun& run : runs) {
         const QList<quint32> indexes = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
@@ -116,7 +115,7 @@ TextShape shapeText(const QString& text, const TextStyle& style)
     if (const TextShape* known = cache.object(key))
         return *known;
     TextShape shape = makeShape(key);
-    cache.insert(key, new TextShape(shape), static_cast<qsizetype>(shape.glyphs.size()) + 1);
+    cache.insert(key, new TextShape(shape), shape.glyphs.size() + 1);
     return shape;
 }
 

@@ -4,8 +4,7 @@
 #include "platform/display/Geometry.h"
 
 #include <QColor>
-
-#include <vector>
+#include <QList>
 
 namespace velmora {
 
@@ -21,8 +20,9 @@ struct TextStyle {
 /// A run of text as outlines, starting at the origin on its baseline.
 struct TextShape {
     /// One for each glyph, at its place on the line. A glyph's outline is made once and shared by every text set in
-    /// the same face and size, so that a long score's thousands of measure numbers hold ten digits between them.
-    std::vector<PlacedOutline> glyphs;
+    /// the same face and size, so that a long score's thousands of measure numbers hold ten digits between them; and
+    /// texts set alike, as the syllables of a song, share the list itself.
+    QList<PlacedOutline> glyphs;
     /// Tight around the ink.
     QRectF bounds;
     double advance = 0;
