@@ -98,11 +98,14 @@ TEST(TextLine, SharesGlyphOutlinesWithinAFaceAndSizeAndDrawsAsOneOutlineWould)
     EXPECT_EQ(pointsOf(first.glyphs[3].path), pointsOf(second.glyphs[0].path));
     EXPECT_NE(pointsOf(first.glyphs[0].path), pointsOf(shapeText("1", {.size = 11, .italic = true}).glyphs[0].path));
 
+    // Among them glyphs that meet inside a pixel, a run set right to left, and characters the family lacks.
     const std::pair<QString, TextStyle> cases[] = {
         {"1234567890", numbers},
         {"Allegro ma non troppo", {.size = 24.5, .italic = true}},
         {"fi AV Wa", {.family = NOTATION_SANS_FAMILY, .size = 17, .bold = true}},
         {"Lento, \u00e9l\u00e9gant", {.size = 13}},
+        {"\u05e9\u05dc\u05d5\u05dd abc", {.size = 13}},
+        {"\u97f3 x \u266f", {.size = 13}},
     };
     for (const auto& [text, style] : cases) {
         SCOPED_TRACE(text.toStdString());
