@@ -14,6 +14,14 @@ namespace {
 
 /// One outline of them all, so that outlines meeting inside a pixel are not blended in there one by one, which would
 /// show darker than one outline does. Made anew for each use, since nodes keep outlines apart in order to share them.
+QRectF boundsOf(std::span<const PlacedOutline> outlines)
+{
+    QRectF bounds;
+    for (const auto& [path, offset] : outlines)
+        bounds = unite(bounds, path.boundingRect().translated(offset));
+    return bounds;
+}
+
 QPainterPath joined(std::span<const PlacedOutline> outlines)
 {
     if (outlines.size() == 1 && outlines.front().offset.isNull())
@@ -129,7 +137,7 @@ QRectF DisplayNode::bounds() const
 {
     if (!_boundsKnown) {
         QRectF bounds = _graphics ? _graphics->bounds() : QRectF();
-        bounds = unite(bounds, silhouette().bounds);
+        bounds = unite(bounds, boundsOf(silhouette().outlines));
         for (const auto& child : _children)
             if (child->_visible)
                 bounds = unite(bounds, child->boundsInParent());
@@ -196,9 +204,8 @@ DisplayNode* DisplayNode::nodeAt(QPointF point)
         if (DisplayNode* hit = (*child)->nodeAt((*child)->transformToParent().inverted().map(point)))
             return _pointerMode == PointerMode::WHOLE ? this : hit;
     }
-    const Silhouette own = silhouette();
-    return (!own.outlines.empty() && own.bounds.contains(point)) || (_graphics && _graphics->contains(point)) ? this
-                                                                                                              : nullptr;
+    return boundsOf(silhouette().outlines).contains(point) || (_graphics && _graphics->contains(point)) ? this
+                                                                                                        : nullptr;
 }
 
 void DisplayNode::paint(QPainter& painter) const

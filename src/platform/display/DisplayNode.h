@@ -128,11 +128,9 @@ public:
 
 protected:
     /// What a kind of node shows besides its vector drawing: outlines in one colour. The outlines are shared, not
-    /// copied, and their bounds are known without walking them. A press anywhere inside those bounds hits.
+    /// copied, and remember their bounds. A press anywhere inside those bounds hits.
     struct Silhouette {
         std::span<const PlacedOutline> outlines;
-        /// Tight around the outlines.
-        QRectF bounds;
         QColor color;
     };
 

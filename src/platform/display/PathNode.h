@@ -12,7 +12,7 @@ public:
     QColor color() const { return _color; }
 
 private:
-    Silhouette silhouette() const final { return {{&_outline, 1}, _outline.path.boundingRect(), _color}; }
+    Silhouette silhouette() const final { return {{&_outline, 1}, _color}; }
 
     PlacedOutline _outline;
     QColor _color;

@@ -21,10 +21,7 @@ public:
     double ascent() const { return _shape.ascent; }
 
 private:
-    Silhouette silhouette() const override
-    {
-        return {{_shape.glyphs.cbegin(), _shape.glyphs.cend()}, _shape.bounds, _style.color};
-    }
+    Silhouette silhouette() const override { return {{_shape.glyphs.cbegin(), _shape.glyphs.cend()}, _style.color}; }
 
     QString _text;
     TextStyle _style;

@@ -46,7 +46,7 @@ struct GlyphKey {
     }
 };
 
-/// At the text's size, with its origin where the glyph stands on the baseline. The bounds are found here, once for
+/// At the text's size, with its origin where the glyph stands on the baseline. Its bounds are found here, once for
 /// every text that shares the outline.
 QPainterPath glyphOutline(const GlyphKey& key)
 {
@@ -95,7 +95,6 @@ TextShape makeShape(const ShapeKey& key)
             if (outline.isEmpty())
                 continue;
             const QPointF offset = (positions[glyph] - baseline) * scale;
-            shape.bounds = unite(shape.bounds, outline.boundingRect().translated(offset));
             shape.glyphs.push_back({std::move(outline), offset});
         }
     }

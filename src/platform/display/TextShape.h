@@ -23,8 +23,6 @@ struct TextShape {
     /// the same face and size, so that a long score's thousands of measure numbers hold ten digits between them; and
     /// texts set alike, as the syllables of a song, share the list itself.
     QList<PlacedOutline> glyphs;
-    /// Tight around the ink.
-    QRectF bounds;
     double advance = 0;
     /// Of the font, whatever the text.
     double ascent = 0;
