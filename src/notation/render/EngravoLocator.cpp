@@ -1,6 +1,9 @@
 #include "notation/render/EngravoLocator.h"
 
+#include "platform/core/Background.h"
+
 #include <ranges>
+#include <tuple>
 
 namespace velmora::notation {
 
@@ -22,6 +25,48 @@ struct EngravoLocator::Entries {
     NodeTable<FingeringModel, std::shared_ptr<DisplayNode>> viewByFingering;
 
     explicit Entries(const ScoreModel& score) : score(&score) {}
+
+    /// Lets go of a few more values, and tells whether any are left. The views go first, so that each system's
+    /// drawing goes with its own view; the score itself goes last.
+    bool letGoOfSome()
+    {
+        constexpr std::size_t VALUES = 16;
+        return emptyScoreView(VALUES) || viewByNote.destroySome(VALUES) || viewByChordSlice.destroySome(VALUES) ||
+               viewByFingering.destroySome(VALUES) || viewBySystem.destroySome(VALUES) ||
+               viewByScore.destroySome(VALUES) || stateByNote.destroySome(VALUES) || stateByChord.destroySome(VALUES) ||
+               stateByChordSlice.destroySome(VALUES) || stateByMeasureSlice.destroySome(VALUES) ||
+               stateBySystem.destroySome(VALUES) || letGoOfScore();
+    }
+
+private:
+    /// A score view still holds the systems that nobody took from it, and would let go of all of them at once. They
+    /// are taken from it first, while the table of views still stands.
+    bool emptyScoreView(std::size_t count)
+    {
+        if (!std::exchange(_scoreViewFound, true))
+            if (const auto* view = viewByScore.find(*score))
+                _emptiedView = *view;
+        if (!_emptiedView)
+            return false;
+        for (; count > 0 && !_emptiedView->children().empty(); --count)
+            _emptiedView->children().back()->removeFromParent();
+        if (!_emptiedView->children().empty())
+            return true;
+        _emptiedView.reset();
+        return false;
+    }
+
+    /// A score is plain data, so when nothing else shares it, it is let go off the UI thread.
+    bool letGoOfScore()
+    {
+        if (share.use_count() == 1)
+            std::ignore = inBackground([score = std::move(share)]() mutable { score.reset(); });
+        share.reset();
+        return false;
+    }
+
+    bool _scoreViewFound = false;
+    std::shared_ptr<ScoreView> _emptiedView;
 };
 
 EngravoLocator::EngravoLocator() = default;
@@ -150,7 +195,10 @@ void EngravoLocator::setViewByFingering(std::shared_ptr<DisplayNode> view, const
 
 void EngravoLocator::forgetAllBut(const ScoreModel& score)
 {
-    std::erase_if(_scores, [&](const auto& entries) { return entries->score != &score; });
+    for (auto& entries : _scores)
+        if (entries->score != &score)
+            _released.add([entries = std::shared_ptr<Entries>(std::move(entries))] { return entries->letGoOfSome(); });
+    std::erase(_scores, nullptr);
 }
 
 } // namespace velmora::notation

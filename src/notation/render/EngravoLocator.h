@@ -6,6 +6,7 @@
 #include "notation/render/state/ChordState.h"
 #include "notation/render/state/MeasureSliceState.h"
 #include "notation/render/state/SystemState.h"
+#include "platform/core/SlicedRelease.h"
 
 #include <memory>
 #include <vector>
@@ -13,7 +14,8 @@
 namespace velmora::notation {
 
 /// Finds what a render made for each part of a score. A state is made on first request; a view is null until it has
-/// been drawn. The entries of a score last until the render of another score completes.
+/// been drawn. The entries of a score last until the render of another score completes; they are then let go of in
+/// slices between frames, as a long score has hundreds of thousands.
 class EngravoLocator {
 public:
     EngravoLocator();
@@ -51,6 +53,7 @@ public:
     void setViewByFingering(std::shared_ptr<DisplayNode> view, const FingeringModel& fingering,
                             const ChordModel& chord);
 
+    /// The states of the other scores must not be used after this; their views last where they are shared.
     void forgetAllBut(const ScoreModel& score);
 
 private:
@@ -65,6 +68,8 @@ private:
 
     std::vector<std::unique_ptr<Entries>> _scores;
     bool _recordsSymbols = false;
+    /// Of the scores forgotten.
+    SlicedRelease _released;
 };
 
 } // namespace velmora::notation

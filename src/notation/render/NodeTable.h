@@ -21,14 +21,24 @@ public:
     ValueBlocks(const ValueBlocks&) = delete;
     ValueBlocks& operator=(const ValueBlocks&) = delete;
 
-    ~ValueBlocks()
-    {
-        for (Block& block : _blocks)
-            for (std::size_t index = 0; index < block.size; ++index)
-                std::destroy_at(std::launder(reinterpret_cast<Value*>(block.places[index].bytes)));
-    }
+    ~ValueBlocks() { destroyFirst(_size); }
 
     std::size_t size() const { return _size; }
+
+    /// Destroys up to `count` of the oldest values, and tells whether any are left. Their blocks go back to the heap
+    /// as they empty. The values made before them must not be used again.
+    bool destroyFirst(std::size_t count)
+    {
+        for (; count > 0 && _destroyed < _blocks.size(); ++_destroyed) {
+            Block& block = _blocks[_destroyed];
+            for (; count > 0 && block.first < block.size; --count, --_size)
+                std::destroy_at(std::launder(reinterpret_cast<Value*>(block.places[block.first++].bytes)));
+            if (block.first < block.size)
+                return true;
+            block.places.reset();
+        }
+        return _size > 0;
+    }
 
     Value& emplace_back(auto&&... arguments)
     {
@@ -54,13 +64,18 @@ private:
         std::unique_ptr<Place[]> places;
         std::size_t capacity;
         std::size_t size = 0;
+        /// Those before it are destroyed.
+        std::size_t first = 0;
     };
 
     static constexpr std::size_t FIRST_CAPACITY = std::max<std::size_t>(1, 1024 / sizeof(Value));
     static constexpr std::size_t LARGEST_CAPACITY = std::max<std::size_t>(1, 64 * 1024 / sizeof(Value));
 
     std::vector<Block> _blocks;
+    /// Of the values still there.
     std::size_t _size = 0;
+    /// The blocks before it are empty.
+    std::size_t _destroyed = 0;
 };
 
 /// A value for each of some nodes of a score, at a stable address. The slots form one open table in which nodes that
@@ -88,6 +103,10 @@ public:
         *slot = {&node, &value};
         return value;
     }
+
+    /// Destroys up to `count` values, oldest first, and tells whether any are left. Once it has begun, the table must
+    /// not be read again: it is for letting go of a large table a piece at a time.
+    bool destroySome(std::size_t count) { return _values.destroyFirst(count); }
 
 private:
     struct Slot {

@@ -92,6 +92,52 @@ TEST_F(EngravoTest, AnOldScoreLivesExactlyAsLongAsItsViewsAreKept)
     EXPECT_TRUE(old.expired());
 }
 
+TEST_F(EngravoTest, LetsGoOfTheLastEngravingInSlicesAfterTheNextRenderWhateverComesMeanwhile)
+{
+    // One call of a piece a round of the timers.
+    const Millis usual = std::exchange(SlicedRelease::Slice, 0ms);
+    std::string music = note("C5");
+    for (int system = 1; system < 40; ++system)
+        music += LINE_BREAK + note("D5") + note("E5");
+    const auto renderToTheEnd = [&](const std::string& document) {
+        engine.render(Sheet::read(document));
+        const auto completes = std::ranges::count(heard, "complete");
+        ASSERT_TRUE(clock.advanceUntil([&] { return std::ranges::count(heard, "complete") > completes; }));
+    };
+
+    renderToTheEnd(score(music));
+    const std::weak_ptr<ScoreModel> first = engine.score();
+    const std::weak_ptr<SystemView> firstsLast = engine.locator().getViewBySystem(*first.lock()->systems.back());
+    // The score view would hold every system that was never shown.
+    const std::weak_ptr<ScoreView> firstsView = engine.locator().getViewByScore(*first.lock());
+    for (SystemModel* system : first.lock()->systems)
+        firstsView.lock()->addChild(engine.locator().getViewBySystem(*system));
+
+    renderToTheEnd(score(music));
+    const std::weak_ptr<ScoreModel> second = engine.score();
+    EXPECT_FALSE(engine.locator().getViewByScore(*first.lock()));
+    EXPECT_FALSE(first.expired());
+    EXPECT_FALSE(firstsLast.expired()) << "nothing is let go in the render's last turn";
+    // A third render begins while the first is still being let go of, and ends while the second is.
+    engine.render(Sheet::read(score(note("F5"))));
+    int turns = 0;
+    while (!first.expired() && turns < 10'000) {
+        clock.advance(0ms);
+        ++turns;
+    }
+    EXPECT_GT(turns, 1);
+    EXPECT_TRUE(firstsView.expired());
+    EXPECT_TRUE(firstsLast.expired());
+    clock.advance(1s);
+
+    EXPECT_THAT(heard, testing::Contains("complete").Times(3));
+    EXPECT_TRUE(second.expired());
+    const ScoreModel& third = *engine.score();
+    EXPECT_TRUE(engine.locator().getViewByScore(third));
+    EXPECT_EQ(engine.locator().getViewByNote(*pitchedNotes(third).front())->model().line(), 5);
+    SlicedRelease::Slice = usual;
+}
+
 struct RecordingMediator : Mediator {
     RecordingMediator(char mark, std::string& log) : mark(mark), log(log) {}
     bool handle(RenderEvent::Type) override

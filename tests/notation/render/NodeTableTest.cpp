@@ -82,6 +82,26 @@ TEST(ValueBlocks, KeepEveryValueInPlaceAndDestroyItOnceInTheOrderMade)
     std::vector<int> inOrder(count);
     std::iota(inOrder.begin(), inOrder.end(), 0);
     EXPECT_EQ(destroyed, inOrder);
+
+    // Let go of a few at a time, across the ends of blocks, and the rest when the values go.
+    destroyed.clear();
+    {
+        ValueBlocks<Recorded> values;
+        for (int number = 0; number < count; ++number)
+            values.emplace_back(destroyed, number);
+        std::size_t calls = 0;
+        while (destroyed.size() < static_cast<std::size_t>(count / 2)) {
+            EXPECT_TRUE(values.destroyFirst(7));
+            ASSERT_EQ(destroyed.size(), 7 * ++calls);
+        }
+        EXPECT_EQ(values.size(), count - destroyed.size());
+    }
+    EXPECT_EQ(destroyed, inOrder);
+    ValueBlocks<Recorded> few;
+    few.emplace_back(destroyed, 0);
+    EXPECT_FALSE(few.destroyFirst(7));
+    EXPECT_FALSE(few.destroyFirst(7));
+    EXPECT_EQ(few.size(), 0U);
 }
 
 } // namespace
