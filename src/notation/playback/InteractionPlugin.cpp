@@ -17,9 +17,9 @@ void InteractionPlugin::onScoreRendered()
     _nextSystem = 0;
     if (!score())
         return;
-    // A long score has tens of thousands of systems: the first ones, those in view, are heard at once, and the rest
-    // within frames.
-    if (listenFor(ListeningSlice))
+    // A long score has tens of thousands of systems: the first is heard at once, and the rest within frames, apart
+    // from the other work that the end of a render starts.
+    if (listenFor(0ms))
         _listeningSlices = Clock::current().every(0ms, [this] {
             if (!listenFor(ListeningSlice))
                 _listeningSlices.end();

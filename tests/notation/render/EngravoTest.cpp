@@ -277,6 +277,35 @@ TEST(RenderProcess, AScoresSystemsJoinItsViewAStepEachBeforeAnyIsDrawn)
         EXPECT_EQ(sheet.engine().locator().getViewBySystem(*score->systems[system]), view->children()[system]);
 }
 
+struct Counted : Mediator {
+    Counted(std::shared_ptr<DisplayNode>, EngravoLocator&, IGlyphLib&) { ++living; }
+    ~Counted() override { --living; }
+    bool handle(RenderEvent::Type) override { return false; }
+    static inline int living = 0;
+};
+
+TEST(MediatorMap, LetsGoOfTheMediatorsOfItsLastContextViewBetweenFrames)
+{
+    Sheet sheet;
+    ManualClock clock;
+    const auto score = Sheet::read(THREE_SYSTEMS);
+    MediatorMap map(sheet.engine().locator(), sheet.engine().glyphLib());
+    map.mapView<ScoreView, Counted>();
+    map.mapView<SystemView, Counted>();
+    const auto view = std::make_shared<ScoreView>(*score);
+    for (SystemModel* system : score->systems)
+        view->addChild(std::make_shared<SystemView>(*system));
+    map.setContextView(view);
+    ASSERT_EQ(Counted::living, 4);
+
+    map.setContextView(std::make_shared<ScoreView>(*score));
+    EXPECT_EQ(Counted::living, 5) << "the old ones wait for the clock";
+    view->removeChildren();
+    clock.advance(0ms);
+    EXPECT_EQ(Counted::living, 1);
+    map.setContextView(nullptr);
+}
+
 TEST(GreenThread, YieldsWhenItsTimeIsUp)
 {
     struct SlowWork : IRunnable {

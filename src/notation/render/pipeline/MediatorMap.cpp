@@ -7,7 +7,7 @@ namespace velmora::notation {
 void MediatorMap::setContextView(std::shared_ptr<DisplayNode> view)
 {
     _scope.clear();
-    _mediatorsByView.clear();
+    letGoOfMediators();
     _contextView = std::move(view);
     if (!_contextView)
         return;
@@ -17,6 +17,30 @@ void MediatorMap::setContextView(std::shared_ptr<DisplayNode> view)
             removeMediators(*event.target);
     });
     addMediators(*_contextView);
+}
+
+void MediatorMap::letGoOfMediators()
+{
+    constexpr int PER_CALL = 16;
+    using Mediators = decltype(_mediatorsByView);
+    if (_mediatorsByView.empty())
+        return;
+    // The map's shares go first. Then the tree, of which the map holds only the root, goes from its last branches,
+    // which are small: a system with its chord slices.
+    const std::shared_ptr<Mediator> root = getMediatorForView(_contextView.get());
+    _released.add([mediators = std::make_shared<Mediators>(std::exchange(_mediatorsByView, Mediators(&_memory)))] {
+        for (int count = 0; count < PER_CALL && !mediators->empty(); ++count)
+            mediators->erase(mediators->begin());
+        return !mediators->empty();
+    });
+    if (root)
+        _released.add([root] {
+            for (int count = 0; count < PER_CALL && !root->children().empty(); ++count) {
+                const std::shared_ptr<Mediator> last = root->children().back();
+                root->removeChild(last);
+            }
+            return !root->children().empty();
+        });
 }
 
 std::shared_ptr<Mediator> MediatorMap::getMediatorForView(const DisplayNode* view) const

@@ -2,6 +2,7 @@
 
 #include "notation/render/pipeline/Mediator.h"
 #include "platform/core/Scope.h"
+#include "platform/core/SlicedRelease.h"
 #include "platform/display/DisplayNode.h"
 
 #include <memory_resource>
@@ -28,6 +29,8 @@ public:
                              }});
     }
 
+    /// The mediators of the last context view are let go of in slices between frames: a long score has one for each
+    /// of its systems and chord slices.
     void setContextView(std::shared_ptr<DisplayNode> view);
     /// The mediator must not outlive the map.
     std::shared_ptr<Mediator> getMediatorForView(const DisplayNode* view) const;
@@ -42,6 +45,7 @@ private:
     /// The mediator of the nearest view before `view` in its parent that has one: a view may join its parent anywhere.
     const Mediator* mediatorBefore(const DisplayNode& view) const;
     void removeMediators(const DisplayNode& view);
+    void letGoOfMediators();
 
     EngravoLocator& _locator;
     IGlyphLib& _glyphLib;
@@ -50,6 +54,8 @@ private:
     /// Mediators go when a render ends, while the views stay: in the common heap each would leave a hole between them.
     std::pmr::unsynchronized_pool_resource _memory;
     std::pmr::unordered_map<const DisplayNode*, std::shared_ptr<Mediator>> _mediatorsByView{&_memory};
+    /// Of the mediators of earlier context views, which are made in `_memory`.
+    SlicedRelease _released;
     Scope _scope;
 };
 

@@ -47,8 +47,13 @@ void ViewController::complete()
     _scope.clear();
     _greenThread.reset();
     _mediatorMap.setContextView(nullptr);
-    _locator.forgetAllBut(*std::exchange(_rendering, nullptr));
-    dispatch(RenderEvent::COMPLETE);
+    _locator.forgetAllBut(*_rendering);
+    // Those who hear of it start work of their own, which gets a turn of the clock apart from the render's last slice.
+    // Until then the render still counts as running.
+    _scope.after(0ms, [this] {
+        _rendering.reset();
+        dispatch(RenderEvent::COMPLETE);
+    });
 }
 
 } // namespace velmora::notation
