@@ -2,6 +2,8 @@
 
 #include "platform/core/Guard.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <vector>
 
@@ -41,7 +43,7 @@ Clock::~Clock()
 
 bool Clock::stepFor(Millis time, const std::function<bool()>& step) const
 {
-    const double end = now() + time.count();
+    const double end = std::min(now() + time.count(), _slicedWorkEnds.value_or(INFINITY));
     bool more = true;
     do
         more = step();
@@ -84,6 +86,7 @@ void Clock::runDueTimers()
 {
     const double time = now();
     const Slot firstOfNextRound{time, _nextSerial};
+    _slicedWorkEnds = time + SLICED_WORK_PER_TURN.count();
     while (!_schedule.empty() && _schedule.begin()->first < firstOfNextRound) {
         const auto entry = _schedule.extract(_schedule.begin());
         const auto timer = entry.mapped().lock();
@@ -99,6 +102,7 @@ void Clock::runDueTimers()
             guarded("timer", std::exchange(timer->callback, nullptr));
         }
     }
+    _slicedWorkEnds.reset();
 }
 
 } // namespace velmora

@@ -38,8 +38,13 @@ public:
     Connection every(Millis interval, Callback callback);
     Connection nextFrame(Callback callback) { return after(FRAME, std::move(callback)); }
 
-    /// Takes steps until one tells that nothing is left or `time` has passed, and tells whether anything is left. It
-    /// always takes one step, so that work sliced this way goes on however busy the thread.
+    /// How long the timers of one turn may spend, together, on work sliced with `stepFor`: the end of a long render
+    /// starts several such jobs at once, and each slice is as long as this.
+    static constexpr Millis SLICED_WORK_PER_TURN{30};
+
+    /// Takes steps until one tells that nothing is left or `time` has passed, and tells whether anything is left.
+    /// Inside the timers' turn it also stops once their sliced work has had its time. It always takes one step, so
+    /// that work sliced this way goes on however busy the thread.
     bool stepFor(Millis time, const std::function<bool()>& step) const;
 
 protected:
@@ -61,6 +66,8 @@ private:
 
     std::map<Slot, std::weak_ptr<Timer>> _schedule;
     std::uint64_t _nextSerial = 0;
+    /// While the timers of a turn run: when their sliced work is to stop.
+    std::optional<double> _slicedWorkEnds;
 };
 
 } // namespace velmora

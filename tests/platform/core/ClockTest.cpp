@@ -40,6 +40,40 @@ TEST(Clock, ATimerMayEndItselfAndARepeatingZeroCannotStopTime)
     EXPECT_EQ(clock.now(), 10);
 }
 
+TEST(Clock, WorkInSlicesSharesOneSliceATurnAndAlwaysTakesAStep)
+{
+    ManualClock clock(0);
+    Scope scope;
+    // Each step takes 10 ms.
+    std::vector<std::string> steps;
+    const auto slices = [&](char job, Millis slice) {
+        scope.every(0ms, [&, job, slice] {
+            clock.stepFor(slice, [&, job] {
+                steps.back() += job;
+                clock.stall(10ms);
+                return true;
+            });
+        });
+    };
+    slices('a', 30ms);
+    slices('b', 30ms);
+    slices('c', 10ms);
+    for (int turn = 0; turn < 2; ++turn) {
+        steps.emplace_back();
+        clock.advance(0ms);
+    }
+    EXPECT_THAT(steps, ElementsAre("aaabc", "aaabc"));
+
+    // Outside the timers' turn only its own time counts.
+    steps.assign(1, "");
+    clock.stepFor(50ms, [&] {
+        steps.back() += 'd';
+        clock.stall(10ms);
+        return steps.back().size() < 9;
+    });
+    EXPECT_EQ(steps.back(), "ddddd");
+}
+
 TEST(Clock, TheSystemClockRunsTimersFromTheEventLoop)
 {
     QEventLoop loop;
