@@ -71,6 +71,58 @@ TEST_F(NotationPane, StacksScalesAndScrollsWithTheCursor)
     EXPECT_EQ(holder->revision(), painted);
 }
 
+TEST_F(NotationPane, StacksALongScoreBetweenFramesAsItWouldAtOnceUnlessANewOneOrATakeComes)
+{
+    openAndSettle(PRACTICE);
+    // One step a round of the timers: each view is taken from the score view, then stacked.
+    const Millis usual = std::exchange(NotationSystem::StackingSlice, 0ms);
+    const auto scoreView = std::make_shared<ScoreView>(*engravo.score());
+    std::vector<std::shared_ptr<SystemView>> views;
+    std::vector<double> stacked;
+    unsigned layoutY = 10;
+    for (int index = 0; index < 40; ++index) {
+        const double height = 50 + index % 3 * 10.5;
+        Graphics& ink = scoreView->addChild(std::make_shared<SystemView>(*engravo.score()->systems[0])).graphics();
+        ink.setFill(Qt::black);
+        ink.drawRect({0, 0, 560, height});
+        views.push_back(std::static_pointer_cast<SystemView>(scoreView->children().back()));
+        // At the top of the first, each holder stands 10 higher than where it was stacked.
+        stacked.push_back(index == 0 ? 10 : layoutY - 10);
+        layoutY = static_cast<unsigned>(layoutY + height + 20);
+    }
+    systems().setPaneWidth(1000);
+
+    int announced = 0;
+    const auto stack = [&] { systems().addSystems(views, [&] { ++announced; }); };
+    stack();
+    EXPECT_TRUE(systems().systemContainers().empty());
+    clock.advance(0ms);
+    clock.advance(0ms);
+    clock.advance(0ms);
+    EXPECT_TRUE(scoreView->children().empty());
+    const std::size_t partly = systems().systemContainers().size();
+    EXPECT_GT(partly, 0U);
+    EXPECT_LT(partly, views.size());
+    EXPECT_EQ(announced, 0);
+    EXPECT_DOUBLE_EQ(systems().layer.scaleX(), 10.0 / 7) << "the first holders show at their size";
+    clock.advance(1s);
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(tops(), stacked);
+
+    stack();
+    clock.advance(0ms);
+    systems().removeSystems();
+    clock.advance(1s);
+    EXPECT_TRUE(systems().systemContainers().empty()) << "a new score stops an unfinished stacking";
+    EXPECT_EQ(announced, 1);
+
+    stack();
+    bus.dispatch(PlayEvent::PLAY_START);
+    EXPECT_EQ(announced, 2) << "a take needs every system at once";
+    EXPECT_EQ(tops(), stacked);
+    NotationSystem::StackingSlice = usual;
+}
+
 TEST_F(NotationPane, ADragIsSmoothedKeptInBoundsAndEndsWhereverItIsReleased)
 {
     stackBlocks();

@@ -5,7 +5,6 @@
 namespace velmora {
 namespace {
 
-constexpr unsigned TOP = 10;
 constexpr double GAP = 20;
 constexpr double SHARE_OF_PANE = 0.8;
 
@@ -17,29 +16,75 @@ double getMoveDistance(double current, double goal, bool limited)
 
 } // namespace
 
-void NotationSystem::addSystems(const std::vector<std::shared_ptr<notation::SystemView>>& views)
+void NotationSystem::addSystems(std::vector<std::shared_ptr<notation::SystemView>> views, Callback stacked)
 {
     removeSystems();
-    if (views.empty())
+    if (views.empty()) {
+        if (stacked)
+            stacked();
         return;
-    // The render leaves them in its score view, whose children are cheapest to take from the end.
-    for (const auto& view : views | std::views::reverse)
-        view->removeFromParent();
-    unsigned nextY = TOP;
-    for (const auto& view : views) {
-        const Holder& holder = _systemContainers.emplace_back(std::make_shared<TabletSystemContainer>(view));
-        holder->layoutY = nextY;
-        holder->setY(nextY);
-        nextY = toUint(nextY + holder->size().height() + GAP);
-        layer.addChild(holder);
     }
     _leftEdge = views.front()->bounds().left();
+    const std::size_t count = views.size();
+    _stacking.emplace(Stacking{.views = std::move(views), .unstacked = count, .stacked = std::move(stacked)});
+    if (stackFor(StackingSlice))
+        _stackingSlices = Clock::current().every(0ms, [this] { stackFor(StackingSlice); });
+}
+
+bool NotationSystem::stackFor(Millis time)
+{
+    if (Clock::current().stepFor(time, [this] { return stackOne(); })) {
+        // The first holders show at their size as soon as they are in.
+        if (!_stacking->scaled && !_systemContainers.empty()) {
+            _stacking->scaled = true;
+            updateScale();
+        }
+        return true;
+    }
+    endStacking();
+    return false;
+}
+
+void NotationSystem::endStacking()
+{
+    _stackingSlices.end();
+    const Callback stacked = std::move(std::exchange(_stacking, std::nullopt)->stacked);
     scrollToSystem(*_systemContainers.front(), false);
     updateScale();
+    if (stacked)
+        stacked();
+}
+
+bool NotationSystem::stackOne()
+{
+    Stacking& stacking = *_stacking;
+    // The render leaves the views in its score view, whose children are cheapest to take from the end.
+    if (stacking.unstacked > 0) {
+        stacking.views[--stacking.unstacked]->removeFromParent();
+        return true;
+    }
+    const auto& view = stacking.views[_systemContainers.size()];
+    const Holder& holder = _systemContainers.emplace_back(std::make_shared<TabletSystemContainer>(view));
+    holder->layoutY = stacking.nextY;
+    holder->setY(stacking.nextY);
+    stacking.nextY = toUint(stacking.nextY + holder->size().height() + GAP);
+    layer.addChild(holder);
+    return _systemContainers.size() < stacking.views.size();
+}
+
+void NotationSystem::finishStacking()
+{
+    if (!_stacking)
+        return;
+    while (stackOne()) {
+    }
+    endStacking();
 }
 
 void NotationSystem::removeSystems()
 {
+    _stackingSlices.end();
+    _stacking.reset();
     clearCursor();
     layer.removeChildren();
     _systemContainers.clear();

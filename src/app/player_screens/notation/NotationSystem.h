@@ -5,6 +5,9 @@
 #include "platform/ui/Parts.h"
 #include "platform/ui/StageView.h"
 
+#include <functional>
+#include <optional>
+
 namespace velmora {
 
 struct TabletSystemContainer final : SystemContainer {
@@ -30,11 +33,19 @@ public:
     using Holder = std::shared_ptr<TabletSystemContainer>;
 
     static constexpr double CURSOR_WIDTH = 3;
+    /// How long holders are stacked before the window gets its turn.
+    static inline Millis StackingSlice = 20ms;
 
     using StageView::StageView;
 
-    /// Replaces the systems that are shown.
-    void addSystems(const std::vector<std::shared_ptr<notation::SystemView>>& views);
+    using Callback = std::function<void()>;
+
+    /// Replaces the systems that are shown, and calls `stacked` once all are in. A long score's are stacked in slices
+    /// between frames, the first at once.
+    void addSystems(std::vector<std::shared_ptr<notation::SystemView>> views, Callback stacked = {});
+    /// Stacks the rest of the systems at once, as play needs them all.
+    void finishStacking();
+    /// Also ends a stacking under way.
     void removeSystems();
     const std::vector<Holder>& systemContainers() const { return _systemContainers; }
     /// Null for a system that is not shown here.
@@ -55,6 +66,22 @@ public:
     void onNoteMouseUp() { _chordPresser.onNoteMouseUp(); }
 
 private:
+    /// Systems being stacked, which are taken from the render's score view first.
+    struct Stacking {
+        std::vector<std::shared_ptr<notation::SystemView>> views;
+        /// How many views are still in the score view.
+        std::size_t unstacked = 0;
+        unsigned nextY = TOP;
+        bool scaled = false;
+        Callback stacked;
+    };
+
+    static constexpr unsigned TOP = 10;
+
+    /// Stacks until done or the time is up, and tells whether any are left.
+    bool stackFor(Millis time);
+    bool stackOne();
+    void endStacking();
     void updateScale();
     void placeCursor();
 
@@ -66,6 +93,8 @@ private:
     Holder _previousSystemContainer;
     double _cursorX = 0;
     ChordPresser _chordPresser{*this};
+    std::optional<Stacking> _stacking;
+    Connection _stackingSlices;
 };
 
 } // namespace velmora

@@ -51,6 +51,8 @@ void NotationSystemMediator::listenToPlay()
         if (const auto holder = _view.holderOf(tick.systemViewPoint.system.get()))
             _view.updateCursor(holder, tick.systemViewPoint.x);
     });
+    // A take may start while a long score is still being stacked.
+    _scope.on(_bus, PlayEvent::PLAY_START, [this] { _view.finishStacking(); });
     for (const auto end : {PlayEvent::PLAY_COMPLETE, PlayEvent::PLAY_CANCELED})
         _scope.on(_bus, end, [this] { _view.clearCursor(); });
     _scope.on(_bus, PlayModeChangeEvent::PLAY_MODE_CHANGED, [this] { followPlayMode(); });
@@ -173,7 +175,8 @@ void NotationSystemMediator::onRenderComplete()
                 render();
         });
     else if (_engravo.score() == _awaitedScore)
-        stackSystems();
+        // Apart from the work that hearing of the render did in this turn.
+        _announcement = Clock::current().after(0ms, [this] { stackSystems(); });
 }
 
 void NotationSystemMediator::stackSystems()
@@ -182,12 +185,12 @@ void NotationSystemMediator::stackSystems()
     for (const SystemModel* system : _engravo.score()->systems)
         if (auto view = _engravo.locator().getViewBySystem(*system))
             views.push_back(std::move(view));
-    _view.addSystems(views);
-
-    _announcement = Clock::current().nextFrame([this] {
-        if (_progress == Progress::RENDERING)
-            setProgress(Progress::SHOWN);
-        _bus.dispatch(LessonRenderEvent::LESSON_RENDER_COMPLETE);
+    _view.addSystems(std::move(views), [this] {
+        _announcement = Clock::current().nextFrame([this] {
+            if (_progress == Progress::RENDERING)
+                setProgress(Progress::SHOWN);
+            _bus.dispatch(LessonRenderEvent::LESSON_RENDER_COMPLETE);
+        });
     });
 }
 
