@@ -71,24 +71,34 @@ void DisplayNode::addChildAt(std::shared_ptr<DisplayNode> child, std::size_t ind
 
 void DisplayNode::removeFromParent()
 {
+    if (DisplayNode* const parent = _parent; cutLoose())
+        parent->lookChanged();
+}
+
+bool DisplayNode::cutLoose()
+{
     DisplayNode* const parent = _parent;
     if (!parent)
-        return;
+        return false;
     const auto self = shared_from_this();
     bubble(DisplayEvent::REMOVED, {.target = this});
     if (_parent != parent)
-        return;
+        return false;
     _parent = nullptr;
     // Children are most often taken from the end, as a parent empties itself.
     auto& siblings = parent->_children;
     siblings.erase(std::prev(std::ranges::find(siblings.rbegin(), siblings.rend(), self).base()));
-    parent->lookChanged();
+    return true;
 }
 
 void DisplayNode::removeChildren()
 {
+    // A long list tells of its change of look once.
+    bool cut = false;
     while (!_children.empty())
-        _children.back()->removeFromParent();
+        cut = _children.back()->cutLoose() || cut;
+    if (cut)
+        lookChanged();
 }
 
 void DisplayNode::setPosition(QPointF position)

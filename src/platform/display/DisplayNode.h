@@ -157,6 +157,8 @@ private:
 
     void lookChanged();
     void placementChanged();
+    /// `removeFromParent` but for the parent's change of look, which it tells whether to send.
+    bool cutLoose();
     QRectF boundsUnder(const QTransform& transform) const;
     void paint(QPainter& painter, Tint outerTint) const;
 

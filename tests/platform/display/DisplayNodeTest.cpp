@@ -145,6 +145,19 @@ TEST(DisplayNode, AncestorsHearOfReparenting)
     EXPECT_THAT(heard, ElementsAre(testing::Pair("removed", &left), testing::Pair("added", &right)));
     EXPECT_TRUE(left.children().empty());
     EXPECT_THROW(leaf.addChild(right.shared_from_this()), std::invalid_argument);
+
+    // Emptying a node tells of each child, but of its own change of look once.
+    heard.clear();
+    right.emplaceChild();
+    int looks = 0;
+    scope.on(root, DisplayEvent::LOOK_CHANGED, [&] { ++looks; });
+    right.removeChildren();
+    EXPECT_THAT(heard, ElementsAre(testing::Pair("added", &right), testing::Pair("removed", &right),
+                                   testing::Pair("removed", &right)));
+    EXPECT_EQ(looks, 1);
+    EXPECT_TRUE(right.children().empty());
+    right.removeChildren();
+    EXPECT_EQ(looks, 1);
 }
 
 TEST(DisplayNode, OnlyChangesInsideANodeSpoilItsPicture)
