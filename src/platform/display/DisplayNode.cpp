@@ -12,8 +12,7 @@ namespace velmora {
 
 namespace {
 
-/// One outline of them all, so that outlines meeting inside a pixel are not blended in there one by one, which would
-/// show darker than one outline does. Made anew for each use, since nodes keep outlines apart in order to share them.
+/// From the bounds that each outline remembers.
 QRectF boundsOf(std::span<const PlacedOutline> outlines)
 {
     QRectF bounds;
@@ -22,6 +21,8 @@ QRectF boundsOf(std::span<const PlacedOutline> outlines)
     return bounds;
 }
 
+/// One outline of them all, so that outlines meeting inside a pixel are not blended in there one by one, which would
+/// show darker than one outline does. Made anew for each use, since nodes keep outlines apart in order to share them.
 QPainterPath joined(std::span<const PlacedOutline> outlines)
 {
     if (outlines.size() == 1 && outlines.front().offset.isNull())
