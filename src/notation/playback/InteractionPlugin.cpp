@@ -20,10 +20,7 @@ void InteractionPlugin::onScoreRendered()
     // A long score has tens of thousands of systems: the first is heard at once, and the rest within frames, apart
     // from the other work that the end of a render starts.
     if (listenFor(0ms))
-        _listeningSlices = Clock::current().every(0ms, [this] {
-            if (!listenFor(ListeningSlice))
-                _listeningSlices.end();
-        });
+        _listeningSlices = Clock::current().eachTurn([this] { return listenFor(ListeningSlice); });
 }
 
 bool InteractionPlugin::listenFor(Millis time)

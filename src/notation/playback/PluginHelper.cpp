@@ -19,12 +19,11 @@ void PluginHelper::indexMeasures(std::shared_ptr<ScoreModel> score)
     _measuresById.clear();
     _beatUnitChanges.clear();
     _nextMeasure = 0;
-    if (!_score || !Clock::current().stepFor(IndexingSlice, [this] { return indexNextMeasure(); }))
-        return;
-    _indexing = Clock::current().every(0ms, [this] {
-        if (!Clock::current().stepFor(IndexingSlice, [this] { return indexNextMeasure(); }))
-            _indexing.end();
-    });
+    const auto indexSlice = [this] {
+        return Clock::current().stepFor(IndexingSlice, [this] { return indexNextMeasure(); });
+    };
+    if (_score && indexSlice())
+        _indexing = Clock::current().eachTurn(indexSlice);
 }
 
 bool PluginHelper::indexNextMeasure() const

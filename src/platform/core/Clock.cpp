@@ -53,15 +53,26 @@ bool Clock::stepFor(Millis time, const std::function<bool()>& step) const
 
 Connection Clock::after(Millis delay, Callback callback)
 {
-    return start(delay, false, std::move(callback));
+    return Connection(start(delay, false, std::move(callback)));
 }
 
 Connection Clock::every(Millis interval, Callback callback)
 {
-    return start(interval, true, std::move(callback));
+    return Connection(start(interval, true, std::move(callback)));
 }
 
-Connection Clock::start(Millis delay, bool repeats, Callback callback)
+Connection Clock::eachTurn(std::function<bool()> turn)
+{
+    const auto timer = start(0ms, true, nullptr);
+    // The timer outlives every call of its own callback.
+    timer->callback = [&self = *timer, turn = std::move(turn)] {
+        if (!turn())
+            self.active = false;
+    };
+    return Connection(timer);
+}
+
+std::shared_ptr<Clock::Timer> Clock::start(Millis delay, bool repeats, Callback callback)
 {
     const auto timer = std::make_shared<Timer>();
     // Written so that a delay that is not a number counts as none.
@@ -70,7 +81,7 @@ Connection Clock::start(Millis delay, bool repeats, Callback callback)
     timer->callback = std::move(callback);
     _schedule.emplace(Slot{now() + timer->interval, _nextSerial++}, timer);
     scheduleChanged();
-    return Connection(timer);
+    return timer;
 }
 
 std::optional<double> Clock::nextDue()

@@ -37,6 +37,8 @@ public:
     /// Keeps its beat, but never catches up on ticks it was too late for.
     Connection every(Millis interval, Callback callback);
     Connection nextFrame(Callback callback) { return after(FRAME, std::move(callback)); }
+    /// Calls `turn` at every turn of the timers until it tells that nothing is left, as work done in slices does.
+    Connection eachTurn(std::function<bool()> turn);
 
     /// How long the timers of one turn may spend, together, on work sliced with `stepFor`: the end of a long render
     /// starts several such jobs at once, and each slice is as long as this.
@@ -62,7 +64,7 @@ private:
 
     virtual void scheduleChanged() {}
 
-    Connection start(Millis delay, bool repeats, Callback callback);
+    std::shared_ptr<Timer> start(Millis delay, bool repeats, Callback callback);
 
     std::map<Slot, std::weak_ptr<Timer>> _schedule;
     std::uint64_t _nextSerial = 0;

@@ -6,18 +6,16 @@ void SlicedRelease::add(Piece piece)
 {
     _pieces.push_back(std::move(piece));
     if (!_timer.isActive())
-        _timer = Clock::current().every(0ms, [this] { slice(); });
+        _timer = Clock::current().eachTurn([this] { return slice(); });
 }
 
-void SlicedRelease::slice()
+bool SlicedRelease::slice()
 {
-    const bool more = Clock::current().stepFor(Slice, [this] {
+    return Clock::current().stepFor(Slice, [this] {
         if (!_pieces.front()())
             _pieces.pop_front();
         return !_pieces.empty();
     });
-    if (!more)
-        _timer.end();
 }
 
 } // namespace velmora

@@ -44,7 +44,8 @@ public:
 private:
     static constexpr int VALUES_PER_CALL = 16;
 
-    void slice();
+    /// Tells whether anything is left.
+    bool slice();
 
     std::deque<Piece> _pieces;
     Connection _timer;

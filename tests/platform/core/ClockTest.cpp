@@ -40,6 +40,25 @@ TEST(Clock, ATimerMayEndItselfAndARepeatingZeroCannotStopTime)
     EXPECT_EQ(clock.now(), 10);
 }
 
+TEST(Clock, WorkEachTurnGoesOnUntilItIsDoneOrEnded)
+{
+    ManualClock clock(0);
+    int turns = 0;
+    Connection untilDone = clock.eachTurn([&] { return ++turns < 3; });
+    int ended = 0;
+    Connection untilEnded = clock.eachTurn([&] { return ++ended > 0; });
+    EXPECT_EQ(turns, 0) << "the first turn comes with the clock";
+    clock.advance(0ms);
+    EXPECT_EQ(turns, 3);
+    EXPECT_FALSE(untilDone.isActive());
+
+    EXPECT_GT(ended, 0);
+    untilEnded.end();
+    const int before = ended;
+    clock.advance(10ms);
+    EXPECT_EQ(ended, before);
+}
+
 TEST(Clock, WorkInSlicesSharesOneSliceATurnAndAlwaysTakesAStep)
 {
     ManualClock clock(0);

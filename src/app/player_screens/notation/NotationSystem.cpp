@@ -28,7 +28,7 @@ void NotationSystem::addSystems(std::vector<std::shared_ptr<notation::SystemView
     const std::size_t count = views.size();
     _stacking.emplace(Stacking{.views = std::move(views), .unstacked = count, .stacked = std::move(stacked)});
     if (stackFor(StackingSlice))
-        _stackingSlices = Clock::current().every(0ms, [this] { stackFor(StackingSlice); });
+        _stackingSlices = Clock::current().eachTurn([this] { return stackFor(StackingSlice); });
 }
 
 bool NotationSystem::stackFor(Millis time)
